@@ -73,6 +73,13 @@ void NModele_Click() {
                vbYes) {
         Create_Auto_Model();
         automatic = true;
+        // The model made is the one the window shows from here on, in the grid with its depths
+        // and as its curve, so that the sheet and a save hold what is on screen.
+        if (Draw_Mode == "AUTOMATIC") {
+            Display_Model();
+            Compute_Curve();
+            Lift_Overlay_Guard();
+        }
     }
     if (!automatic) {
         SEV.SSTab1.Tab(1);
