@@ -11,6 +11,7 @@
 #include "platform/dialog_host.h"
 #include "plot/forward_commands.h"
 #include "plot/loglog_plot.h"
+#include "printing/sheet_preview.h"
 
 namespace ohmira {
 
@@ -79,6 +80,8 @@ void NModele_Click() {
             Display_Model();
             Compute_Curve();
             Lift_Overlay_Guard();
+            if (SEV.SSTab1.Tab() == 1)
+                display_print();
         }
     }
     if (!automatic) {

@@ -307,13 +307,14 @@ TEST_F(WindowDoors, ThePrintTabShowsTheSoundingTheWindowShows) {
 
     // Model ▸ automatic model ▸ Yes: the grid shows the model made, with its depths, and the
     // sheet and a save hold that model.
-    const std::string bare = folder.write("B.QD3", qd3_bytes({{1, 100, 0.5, 0, 0, 0},
-                                                              {2, 80, 0.5, 0, 0, 0},
-                                                              {5, 30, 0.5, 0, 0, 0},
-                                                              {10, 25, 0.5, 0, 0, 0},
-                                                              {20, 60, 0.5, 0, 0, 0},
-                                                              {50, 200, 0.5, 0, 0, 0}},
-                                                             {}, {"", "", "", "", "", "", ""}));
+    const std::string bare_bytes = qd3_bytes({{1, 100, 0.5, 0, 0, 0},
+                                              {2, 80, 0.5, 0, 0, 0},
+                                              {5, 30, 0.5, 0, 0, 0},
+                                              {10, 25, 0.5, 0, 0, 0},
+                                              {20, 60, 0.5, 0, 0, 0},
+                                              {50, 200, 0.5, 0, 0, 0}},
+                                             {}, {"", "", "", "", "", "", ""});
+    const std::string bare = folder.write("B.QD3", bare_bytes);
     open_by_menu(bare);
     user.expect(answer_box(vbYes)); // "Automatic model creation ?"
     SEV.NModele.user_click();
@@ -321,16 +322,30 @@ TEST_F(WindowDoors, ThePrintTabShowsTheSoundingTheWindowShows) {
     const std::string depth = SEV.Grid1.TextMatrix(2, 2);
     ASSERT_NE(depth, "");
     EXPECT_EQ(Val(depth), Val(SEV.Grid1.TextMatrix(1, 1))) << "layer 2 starts below layer 1";
+    // Layer 2 as the grid shows it, cell by cell as the sheet's model table prints it.
+    std::string layer_2;
+    for (int c = 0; c <= 2; ++c) {
+        const std::string cell = SEV.Grid1.TextMatrix(2, c);
+        if (const std::size_t from = cell.find_first_not_of(' '); from != std::string::npos)
+            layer_2 += "\n " + cell.substr(from, cell.find_last_not_of(' ') + 1 - from);
+    }
     SEV.SSTab1.user_select_tab(1);
-    const std::size_t from = depth.find_first_not_of(' ');
-    const std::string shown = depth.substr(from, depth.find_last_not_of(' ') + 1 - from);
-    EXPECT_NE(sheet().find("\n " + shown + "\n"), std::string::npos) << sheet();
+    EXPECT_NE(sheet().find(layer_2 + "\n", sheet().find("Depth")), std::string::npos)
+        << layer_2 << sheet();
     user.expect(answer_box(vbYes));
     SEV.NRecord.user_click();
     const Filed f = read_filed(bare);
     ASSERT_FALSE(f.layers.empty());
     EXPECT_EQ(f.layers[0][0] / 100, Val(SEV.Grid1.TextMatrix(1, 0)));
     EXPECT_EQ(f.layers[1][2] / 100, Val(depth)) << "the depth the grid and the sheet show";
+
+    // The same from the Print tab: the sheet shown is drawn again with the model made.
+    open_by_menu(folder.write("C.QD3", bare_bytes));
+    SEV.SSTab1.user_select_tab(1);
+    user.expect(answer_box(vbYes));
+    SEV.NModele.user_click();
+    EXPECT_NE(sheet().find(layer_2 + "\n", sheet().find("Depth")), std::string::npos)
+        << layer_2 << sheet();
     expect_all_answered();
 }
 
