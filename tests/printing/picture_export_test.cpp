@@ -302,6 +302,7 @@ TEST_F(PictureExport, ProfilePageSizeLabelAndPrint) {
     host.expect(answer_box(vbOK));
     SEV.Command14.user_click();
     EXPECT_TRUE(SEV.VSPrint1.print_jobs().empty());
+    ASSERT_FALSE(host.message_boxes().empty());
     EXPECT_EQ(host.message_boxes().back().text, "Nothing to print: first, you must load SEV files");
     SEV.VSPrint1.StartDoc();
     SEV.VSPrint1.NewPage();

@@ -107,7 +107,9 @@ TEST_F(ProfileGrid, TypedZAndDistanceAreCheckedAndTheScalesFollow) {
     } refused[] = {{4, "abc"}, {4, "12O"}, {4, ""}, {4, "1e999"}, {6, "x"}, {6, "1,2,3"}};
     for (const auto &r : refused) {
         host.expect(answer_box(vbOK));
+        const size_t boxes = host.message_boxes().size();
         g.user_edit_cell(4, r.col, r.typed);
+        ASSERT_EQ(host.message_boxes().size(), boxes + 1) << r.typed;
         EXPECT_EQ(host.message_boxes().back().text, std::string("Row 4 (S4.QD3) : ") +
                                                         (r.col == 4 ? "Z" : "Distance") + " \"" +
                                                         r.typed + "\" is not a number");

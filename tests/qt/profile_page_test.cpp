@@ -180,6 +180,7 @@ TEST_F(ProfilePage, ATypoInZIsRefusedAndTheSectionFollowsTheGrid) {
     host.expect(ohmira::answer_box(vbOK));
     type_z("11S");
     ASSERT_TRUE(host.failures().empty()) << host.failures()[0];
+    ASSERT_EQ(host.message_boxes().size(), 1u);
     EXPECT_EQ(host.message_boxes().back().text, "Row 4 (S4.QD3) : Z \"11S\" is not a number");
     EXPECT_EQ(SEV.SEV_Grid.TextMatrix(4, 4), "115");
 
