@@ -80,7 +80,7 @@ ProfilesControls::ProfilesControls(Form &form) : owner(form) {
     Text9.BackColor(0x000000);
     Text15.BackColor(255);
     for (int k = 1; k <= 16; ++k)
-        class_box(k)->BackColor(design_class_colours[static_cast<size_t>(k - 1)]);
+        class_colour(k, design_class_colours[static_cast<size_t>(k - 1)]);
     Text117.ToolTipText("click here  to select a color");
     Text118.ToolTipText("Click here  to select a color");
     Text119.ToolTipText("Click here  to select a color");
@@ -97,6 +97,17 @@ TextBox *ProfilesControls::class_box(int k) {
     if (k < 1 || k > 16)
         return nullptr;
     return &(this->*boxes[static_cast<size_t>(k - 1)]);
+}
+
+void ProfilesControls::class_colour(int k, int rgb) {
+    TextBox *box = class_box(k);
+    if (!box)
+        return;
+    box->BackColor(rgb);
+    // Perceived lightness of the colour (red in the low byte), in thousandths: 0..255000.
+    const unsigned c = static_cast<unsigned>(rgb) & 0xFFFFFFu;
+    const unsigned light = 299 * (c & 0xFF) + 587 * ((c >> 8) & 0xFF) + 114 * (c >> 16);
+    box->ForeColor(light < 128000 ? 0xFFFFFF : 0x000000);
 }
 
 TextBox *ProfilesControls::key_box(int key) {

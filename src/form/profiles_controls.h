@@ -95,7 +95,10 @@ struct ProfilesControls {
     CommandButton Command10{owner, "Command10", In{"Frame8"}, 1440, 4700, 1800, 400};
 
     // The 16 class boxes in class order, and the key-colour boxes with their channel boxes.
-    TextBox *class_box(int k);                  // k = 1..16; nullptr outside
+    TextBox *class_box(int k); // k = 1..16; nullptr outside
+    // Colours class box k (1..16), its bound written in white on a dark colour, black on a light
+    // one, so that it stays readable on every class.
+    void class_colour(int k, int rgb);
     TextBox *key_box(int key);                  // key = 1..3: Text117..Text119
     TextBox *channel_box(int key, int channel); // channel 0 red, 1 green, 2 blue
 };

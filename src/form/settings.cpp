@@ -138,8 +138,7 @@ std::string write_correlation_colour() {
 
 // The colour of class k of the resistivity scale.
 template <int Class> void read_class_colour(const std::string &v, const Setting &self) {
-    if (TextBox *box = SEV.class_box(Class))
-        box->BackColor(int32_of(v).value_or(*int32_of(self.default_text())));
+    SEV.class_colour(Class, int32_of(v).value_or(*int32_of(self.default_text())));
 }
 
 // A number of the profile page, shown without a blank and without ".0".

@@ -389,7 +389,13 @@ bool FlexGrid::can_edit_cell(int row, int col) {
 void FlexGrid::user_edit_cell(int row, int col, const std::string &text) {
     if (!Enabled() || !editable_ || !has_cell(row, col))
         return;
-    TextMatrix(row, col, text);
+    std::string kept = text;
+    bool cancel = false;
+    if (ValidateEdit)
+        ValidateEdit(row, col, kept, cancel);
+    if (cancel)
+        return;
+    TextMatrix(row, col, kept);
     if (AfterEdit)
         AfterEdit(row, col);
 }

@@ -133,6 +133,9 @@ public:
     std::function<void()> LeaveCell;
     // Before the editor opens on a cell; setting Cancel keeps the cell closed.
     std::function<void(int Row, int Col, bool &Cancel)> BeforeEdit;
+    // Before a text the user typed is stored: the handler may change the text, or set Cancel to
+    // keep the cell as it was (and raise no AfterEdit).
+    std::function<void(int Row, int Col, std::string &Text, bool &Cancel)> ValidateEdit;
     // After the user changed a cell through the editor.
     std::function<void(int Row, int Col)> AfterEdit;
     // Window layer: called after a cell's text or colours changed.
@@ -146,7 +149,7 @@ public:
     // Whether the editor may open on a cell: an editable, enabled grid, a non-fixed cell, and no
     // cancel from BeforeEdit.
     bool can_edit_cell(int row, int col);
-    // The user finished editing a cell (Editable only): the text is stored, then AfterEdit.
+    // The user finished editing a cell (Editable only): ValidateEdit, the text stored, AfterEdit.
     void user_edit_cell(int row, int col, const std::string &text);
     // Row and column under the mouse at the last user click.
     int MouseRow() const { return mouse_row_; }

@@ -225,7 +225,8 @@ public:
     // The title of the print jobs (the queue's and a PDF file's document name).
     const std::string &DocName() const { return doc_name_; }
     void DocName(const std::string &name) { doc_name_ = name; }
-    // The name a PDF file of the jobs is proposed under; empty: the program's own proposal.
+    // The name a PDF file of the jobs is proposed under, in its folder when it has one; empty: the
+    // program's own proposal.
     const std::string &print_file_name() const { return print_file_name_; }
     void print_file_name(const std::string &name) { print_file_name_ = name; }
     const std::vector<PrintJob> &print_jobs() const { return jobs_; }

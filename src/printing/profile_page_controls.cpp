@@ -1,5 +1,7 @@
 #include "printing/profile_page_controls.h"
 
+#include "core/app_title.h"
+#include "core/language.h"
 #include "form/settings_values.h"
 #include "form/sev_form.h"
 #include "platform/dialog_host.h"
@@ -9,6 +11,7 @@
 #include "plot/sheet_geometry.h"
 #include "printing/sheet_page_controls.h"
 #include "printing/sheet_preview.h"
+#include "profiles/profile_values.h"
 #include "profiles/section_drawing.h"
 
 #include <functional>
@@ -112,12 +115,21 @@ void cmdPrinterSetup2_Click() {
 }
 
 void Command14_Click() {
+    const FlexGrid &grid = SEV.SEV_Grid;
+    if (grid.Rows() < 2 || grid.Cols() < 2 || grid.TextMatrix(1, 1).empty()) {
+        MsgBox(by_language("Rien à imprimer : chargez d'abord les fichiers SEV",
+                           "Nada que imprimir: primero debe cargar los ficheros SEV",
+                           "Nothing to print: first, you must load SEV files"),
+               vbCritical, Prog_Title);
+        return;
+    }
     if (SEV.VSPrint1.PageCount() <= 0)
         return;
-    // Named for itself, so that a PDF of it never takes the name of the current sounding's sheet.
+    // Named for itself, so that a PDF of it never takes the name of the current sounding's sheet,
+    // and proposed beside the section's files rather than beside that sounding.
     const std::string name = section_name();
     SEV.VSPrint1.DocName(name);
-    SEV.VSPrint1.print_file_name((name.empty() ? "Ohmira" : name) + ".pdf");
+    SEV.VSPrint1.print_file_name(Profile_Folder + (name.empty() ? "Ohmira" : name) + ".pdf");
     // The section page has no error box of its own: a job that failed or that the print system
     // refused is told with the sheet page's box, so that it is not taken for printed.
     bool failed = false;

@@ -86,7 +86,7 @@ void calcul_RGB() {
                 v = c3;
             c[static_cast<size_t>(ch)] = static_cast<int>(round_half_even(v));
         }
-        SEV.class_box(m)->BackColor(rgb_colour(c[0], c[1], c[2]));
+        SEV.class_colour(m, rgb_colour(c[0], c[1], c[2]));
     }
 }
 
@@ -96,7 +96,7 @@ void class_box_click(int k) {
         return;
     int colour = box->BackColor();
     if (choose_colour(colour))
-        box->BackColor(colour);
+        SEV.class_colour(k, colour);
 }
 
 void key_box_click(int key) {

@@ -2,6 +2,7 @@
 
 #include "form/sev_form.h"
 #include "platform/number_text.h"
+#include "profiles/profile_sounding.h"
 #include "profiles/profile_values.h"
 #include "profiles/section_geometry.h"
 
@@ -15,7 +16,7 @@ namespace ohmira {
 
 namespace {
 // Columns of the profile grid.
-constexpr int col_x = 2, col_y = 3, col_z = 4, col_distance = 6, grid_cols = 8;
+constexpr int col_name = 1, col_x = 2, col_y = 3, col_z = 4, col_distance = 6, grid_cols = 8;
 
 double cell_value(int row, int col) {
     const FlexGrid &g = SEV.SEV_Grid;
@@ -77,6 +78,22 @@ void Re_order() {
 
 void Command9_Click() {
     Re_order();
+    // The distances are new: so are the profile's length and the page's width.
+    calcul_echelle();
+}
+
+void update_profile_low_alt() {
+    const FlexGrid &g = SEV.SEV_Grid;
+    const bool wenner = wenner_selected();
+    double low = 99999;
+    for (int i = 1; i < g.Rows(); ++i) {
+        if (!g.has_cell(i, col_z) || g.TextMatrix(i, col_z).empty())
+            continue; // a file that could not be read at the selection
+        if (const auto s = read_profile_sounding(Profile_Folder + g.TextMatrix(i, col_name)))
+            low = std::min(low,
+                           cell_value(i, col_z) - investigation_depth(s->last_spacing_raw, wenner));
+    }
+    Profile_Low_Alt = low;
 }
 
 void calcul_echelle() {

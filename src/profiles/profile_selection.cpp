@@ -110,8 +110,6 @@ void Command2_Click() {
     double max_res = 0, min_res = 99999999;
     double distance = 0, x_prev = 0, y_prev = 0;
     bool first = true;
-    Profile_Low_Alt = 99999;
-    const bool wenner = wenner_selected();
     std::string unreadable;
     for (int i = 1; i <= n; ++i) {
         const std::string &name = names[static_cast<size_t>(i - 1)];
@@ -121,7 +119,6 @@ void Command2_Click() {
             unreadable += "\r\n" + name;
             continue;
         }
-        const double depth_l = investigation_depth(s->last_spacing_raw, wenner);
         double max_depth = 0;
         for (const ProfileLayer &layer : s->layers) {
             max_depth = std::max(max_depth, layer.depth);
@@ -133,7 +130,6 @@ void Command2_Click() {
         g.TextMatrix(i, 2, s->x);
         g.TextMatrix(i, 3, s->y);
         g.TextMatrix(i, 4, s->z);
-        Profile_Low_Alt = std::min(Profile_Low_Alt, box_value(s->z) - depth_l);
         if (first) {
             distance = 0;
             first = false;
@@ -155,6 +151,7 @@ void Command2_Click() {
         SEV.Text12.Text(number_text(round_limit(max_res)));
     }
     Re_order();
+    update_profile_low_alt();
     calcul_echelle();
     affiche_resistivity();
     g.Redraw(true);

@@ -128,16 +128,21 @@ void draw_scale_caption(VSPrinter &vp, const SectionFrame &f) {
 }
 
 void draw_column_label(VSPrinter &vp, const SectionFrame &f, int i, double z, double d) {
-    vp.CurrentX(f.x_of(d));
-    vp.CurrentY(f.y_of(z + 7));
     vp.FontBold(true);
     vp.FontSize(10);
     const auto angle = CInt(box_value(SEV.Text17.Text()) * 10);
     vp.TextAngle(angle ? *angle : 0);
-    if (SEV.Check7.Value() == 1)
-        vp.Text(column_label(grid_text(i, 1)));
-    if (SEV.Check9.Value() == 1 && i % 10 == 0)
-        vp.Text(Str(i));
+    const std::string name = SEV.Check7.Value() == 1 ? column_label(grid_text(i, 1)) : "";
+    const std::string number = SEV.Check9.Value() == 1 && i % 10 == 0 ? Str(i) : "";
+    // 7 m above the ground, or higher where a steep vertical scale would let the column cover
+    // the label's first letters.
+    vp.CurrentX(f.x_of(d));
+    vp.CurrentY(column_label_y(f.y_of(z + 7), f.y_of(z), vp.TextWidth(name + number),
+                               vp.TextHeight(name + number), angle ? *angle : 0));
+    if (!name.empty())
+        vp.Text(name);
+    if (!number.empty())
+        vp.Text(number);
     vp.TextAngle(0);
     vp.FontBold(false);
 }

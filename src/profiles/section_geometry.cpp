@@ -4,6 +4,7 @@
 #include "platform/number_text.h"
 #include "platform/runtime_error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ohmira {
@@ -74,6 +75,18 @@ double half_space_bottom(double top_depth, double investigation_depth, double la
     if (top_depth < investigation_depth - 10)
         return investigation_depth;
     return last_spacing_raw / 10;
+}
+
+double column_label_y(double wanted_y, double ground_y, double width, double height,
+                      int angle_tenths) {
+    // Lowest point of the turned text below its corner: page y grows downwards, and the text's
+    // own x and y axes turn counter-clockwise with it.
+    const double a = angle_tenths / 10.0 * 3.14159265358979323846 / 180;
+    const double right = -width * std::sin(a), down = height * std::cos(a);
+    const double reach = std::max({0.0, right, down, right + down});
+    // Clear of the column's outline and of the topography line drawn along its top.
+    constexpr double clearance = 20;
+    return std::min(wanted_y, ground_y - clearance - reach);
 }
 
 std::string column_label(const std::string &file_name) {

@@ -51,6 +51,13 @@ struct SectionFrame {
 // lies more than 10 m above it, else the last spacing in metres.
 double half_space_bottom(double top_depth, double investigation_depth, double last_spacing_raw);
 
+// Page y of a column's label, `width` × `height` twips written at `angle_tenths`
+// (counter-clockwise) from its top-left corner: `wanted_y` (7 m above the ground), raised where the
+// text would reach down to the column's top at `ground_y`, so that the column never covers the
+// label's start.
+double column_label_y(double wanted_y, double ground_y, double width, double height,
+                      int angle_tenths);
+
 // The label above a column: the name after its last separator, less its extension (4 characters).
 std::string column_label(const std::string &file_name);
 

@@ -135,11 +135,8 @@ void HORSLICE_Click() {
                Prog_Title);
         return;
     }
-    const std::string path =
-        confirm_output_path(Chemin + prefixes[static_cast<size_t>(choice)] + parameter + ".DAT");
-    if (path.empty())
-        return;
-
+    // The files are read first: the question of the file's name comes only when there is
+    // something to write in it.
     const double altitude = box_value(Extract_Altitude);
     const double layer = box_value(Extract_Layer);
     std::string text, unreadable;
@@ -159,6 +156,10 @@ void HORSLICE_Click() {
                vbExclamation + vbOKOnly, Prog_Title);
         return;
     }
+    const std::string path =
+        confirm_output_path(Chemin + prefixes[static_cast<size_t>(choice)] + parameter + ".DAT");
+    if (path.empty())
+        return;
     try {
         write_whole_file(path, text);
     } catch (const RuntimeError &) {

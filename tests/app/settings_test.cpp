@@ -187,6 +187,8 @@ TEST_F(SettingsTest, ProfilePageAndColourScale) {
               "[Profile]\r\nVscale=1000.0\r\nHscale=abc\r\nMinRes= .5\r\n");
     Read_Ini_Settings();
     EXPECT_EQ(SEV.Text101.BackColor(), 197121);
+    EXPECT_EQ(SEV.Text101.ForeColor(), 0xFFFFFF); // near black: the bound in white
+    EXPECT_EQ(SEV.Text108.ForeColor(), 0xFFFFFF); // red
     EXPECT_EQ(SEV.Text102.BackColor(), 71646);
     EXPECT_EQ(SEV.Text116.BackColor(), 16662544);
     EXPECT_EQ(SEV.Text15.BackColor(), 4);

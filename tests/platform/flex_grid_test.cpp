@@ -228,6 +228,16 @@ TEST(FlexGrid, UserEditsOnlyAnEditableGrid) {
     g.user_edit_cell(1, 1, "7");
     g.user_edit_cell(9, 9, "7");
     EXPECT_EQ(edits, 1);
+    // ValidateEdit may change the typed text, or refuse it: the cell stays, no AfterEdit.
+    g.ValidateEdit = [](int, int, std::string &text, bool &cancel) {
+        cancel = text == "x";
+        if (text == "7,0")
+            text = "7";
+    };
+    g.user_edit_cell(1, 1, "x");
+    g.user_edit_cell(1, 1, "7,0");
+    EXPECT_EQ(g.TextMatrix(1, 1), "7");
+    EXPECT_EQ(edits, 2);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/wmf_writer.h"
 #include "printing/profile_page_controls.h"
 #include "printing_fixture.h"
+#include "profiles/profile_values.h"
 
 namespace ohmira::test {
 namespace {
@@ -296,9 +297,13 @@ TEST_F(PictureExport, ProfilePageSizeLabelAndPrint) {
     // The sheet page is untouched by the profile page's dialogs.
     EXPECT_EQ(SEV.VSPrint.Orientation(), orPortrait);
 
-    // Printing with no section drawn does nothing; a drawn one is printed whole, once.
+    // Printing before any selection says why it prints nothing; a drawn section is printed
+    // whole, once.
+    host.expect(answer_box(vbOK));
     SEV.Command14.user_click();
     EXPECT_TRUE(SEV.VSPrint1.print_jobs().empty());
+    ASSERT_FALSE(host.message_boxes().empty());
+    EXPECT_EQ(host.message_boxes().back().text, "Nothing to print: first, you must load SEV files");
     SEV.VSPrint1.StartDoc();
     SEV.VSPrint1.NewPage();
     SEV.VSPrint1.EndDoc();
@@ -308,11 +313,12 @@ TEST_F(PictureExport, ProfilePageSizeLabelAndPrint) {
     SEV.SEV_Grid.TextMatrix(1, 1, "S1.QD3");
     SEV.SEV_Grid.TextMatrix(2, 1, "S12.QD3");
     SEV.SEV_Grid.TextMatrix(3, 1, "S5.v2.qd3");
+    Profile_Folder = "/data/line A/"; // beside the section's files
     SEV.Command14.user_click();
     ASSERT_EQ(SEV.VSPrint1.print_jobs().size(), 1u);
     EXPECT_EQ(SEV.VSPrint1.print_jobs()[0].pages.size(), 2u);
     EXPECT_EQ(SEV.VSPrint1.print_jobs()[0].title, "S1-S5.v2");
-    EXPECT_EQ(SEV.VSPrint1.print_jobs()[0].file_name, "S1-S5.v2.pdf");
+    EXPECT_EQ(SEV.VSPrint1.print_jobs()[0].file_name, "/data/line A/S1-S5.v2.pdf");
 
     SEV.cmbPercent2.ListIndex(1);
     EXPECT_EQ(SEV.VSPrint1.Zoom(), 50);

@@ -233,6 +233,7 @@ TEST_F(SheetPage, AJobTheQueueRefusesGivesTheFailureBox) {
         SEV.VSPrint1.NewPage();
         SEV.VSPrint1.EndDoc();
         SEV.VSPrint1.print_sink = to_queue;
+        SEV.SEV_Grid.TextMatrix(1, 1, "S1.QD3"); // a section selected
         host.expect(answer_box(vbOK));
         SEV.Command14.user_click();
         ASSERT_EQ(host.message_boxes().size(), before + 2);

@@ -7,6 +7,14 @@ namespace {
 using ColourScale = ProfilesTest;
 
 TEST_F(ColourScale, LimitBoxesWriteTheClassBounds) {
+    // As soon as the page is connected, before any selection or change of a limit; the bounds
+    // readable on the design colours: white on the dark classes, black on the light ones.
+    EXPECT_EQ(SEV.Text101.Text(), "10");
+    EXPECT_EQ(SEV.Text115.Text(), "1751");
+    for (const int k : {1, 2, 3, 12, 13, 14, 15, 16})
+        EXPECT_EQ(SEV.class_box(k)->ForeColor(), 0xFFFFFF) << "class " << k;
+    for (const int k : {4, 5, 6, 7, 8, 9, 10, 11})
+        EXPECT_EQ(SEV.class_box(k)->ForeColor(), 0) << "class " << k;
     SEV.Text11.Text("10");
     SEV.Text12.Text("2000");
     affiche_resistivity();
@@ -28,8 +36,10 @@ TEST_F(ColourScale, ThreeKeyColoursInterpolate) {
     const struct {
         int cls, grey;
     } cases[] = {{1, 0}, {2, 18}, {7, 110}, {8, 128}, {9, 128}, {10, 146}, {16, 255}};
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(SEV.class_box(c.cls)->BackColor(), c.grey * 0x010101) << "class " << c.cls;
+        EXPECT_EQ(SEV.class_box(c.cls)->ForeColor(), c.grey < 128 ? 0xFFFFFF : 0) << c.cls;
+    }
     EXPECT_EQ(SEV.Text118.BackColor(), 128 * 0x010101);
     EXPECT_EQ(SEV.Text118.Text(), "8421504");
 }
@@ -56,6 +66,7 @@ TEST_F(ColourScale, ColourDialogSetsABoxAndACancelKeepsIt) {
     host.expect(answer_color(0x123456));
     SEV.Text105.user_click();
     EXPECT_EQ(SEV.Text105.BackColor(), 0x123456);
+    EXPECT_EQ(SEV.Text105.ForeColor(), 0xFFFFFF); // a dark blue chosen: the bound in white
     EXPECT_EQ(host.records().back().title, "Ohmira color selection");
 
     // A key colour: its channels follow and the classes are rebuilt.

@@ -92,6 +92,52 @@ TEST_F(ProfileGrid, ScalesFromTheGrid) {
     EXPECT_EQ(Profile_Top_Alt, 20);
 }
 
+// Z and Distance typed in the grid: a text that is no number is refused with a box naming the row,
+// its file and the text; a number (a decimal comma read as a point) is kept, and the lowest
+// altitude, the height and the length follow the grid as after a new selection.
+TEST_F(ProfileGrid, TypedZAndDistanceAreCheckedAndTheScalesFollow) {
+    select(five_sounding_line());
+    FlexGrid &g = SEV.SEV_Grid;
+    ASSERT_EQ(g.TextMatrix(4, 1), "S4.QD3");
+    ASSERT_NEAR(Profile_Low_Alt, -80, 1e-4); // S4 at Z 0, L = 80 m
+    ASSERT_EQ(SEV.Text6.Text(), "205");
+    const struct {
+        int col;
+        const char *typed;
+    } refused[] = {{4, "abc"}, {4, "12O"}, {4, ""}, {4, "1e999"}, {6, "x"}, {6, "1,2,3"}};
+    for (const auto &r : refused) {
+        host.expect(answer_box(vbOK));
+        const size_t boxes = host.message_boxes().size();
+        g.user_edit_cell(4, r.col, r.typed);
+        ASSERT_EQ(host.message_boxes().size(), boxes + 1) << r.typed;
+        EXPECT_EQ(host.message_boxes().back().text, std::string("Row 4 (S4.QD3) : ") +
+                                                        (r.col == 4 ? "Z" : "Distance") + " \"" +
+                                                        r.typed + "\" is not a number");
+    }
+    ASSERT_TRUE(host.failures().empty()) << host.failures()[0];
+    EXPECT_EQ(g.TextMatrix(4, 4), "0");
+    EXPECT_EQ(g.TextMatrix(4, 6), "300");
+    EXPECT_EQ(SEV.Text6.Text(), "205");
+
+    // A typo, then corrected: the section is as deep as the grid says, each time.
+    g.user_edit_cell(4, 4, " 130,5 ");
+    EXPECT_EQ(g.TextMatrix(4, 4), "130.5");
+    EXPECT_NEAR(Profile_Low_Alt, 10, 1e-4); // S5: 110 - 100 m
+    EXPECT_EQ(Profile_Top_Alt, 150);
+    EXPECT_EQ(SEV.Text6.Text(), "120"); // 120.5, halves to even
+    g.user_edit_cell(4, 4, "0");
+    EXPECT_NEAR(Profile_Low_Alt, -80, 1e-4);
+    EXPECT_EQ(SEV.Text6.Text(), "205");
+
+    // A distance typed, then "Re_order SEV": the length follows both.
+    g.user_edit_cell(5, 6, "800");
+    EXPECT_EQ(SEV.Text5.Text(), "3200");
+    SEV.Command9.user_click();
+    EXPECT_EQ(g.TextMatrix(5, 6), "400");
+    EXPECT_EQ(SEV.Text5.Text(), "1600");
+    EXPECT_EQ(host.message_boxes().size(), std::size(refused));
+}
+
 TEST_F(ProfileGrid, LimitsAreRoundedBySize) {
     const struct {
         double in, out;

@@ -81,6 +81,38 @@ TEST_F(SectionDrawing, ColumnsStandAtTheirDistancesAndAltitudes) {
     EXPECT_EQ(page.polylines()[0].points.size(), 6u);
 }
 
+// Each name stands whole above its column, whatever the vertical scale and the labels' angle: the
+// column, drawn after it, never covers its first letters.
+TEST_F(SectionDrawing, NamesStandWholeAboveTheirColumns) {
+    write("L01.QD3", qd3_text({{100, 5}, {50, 0}}, "0", "0", "120", 1000));
+    write("L02.QD3", qd3_text({{100, 5}, {50, 0}}, "40", "0", "100", 1000));
+    select({"L01.QD3", "L02.QD3"});
+    SEV.Text14.Text("1000"); // fits the page
+    const struct {
+        const char *vertical, *angle;
+    } cases[] = {{"1000", "0"}, {"5000", "0"}, {"20000", "0"}, {"5000", "90"}, {"5000", "-90"}};
+    for (const auto &c : cases) {
+        SEV.Text13.Text(c.vertical);
+        SEV.Text17.Text(c.angle);
+        const DisplayList page = draw();
+        const auto cols = columns(page);
+        ASSERT_EQ(cols.size(), 4u);
+        for (const char *name : {"L01", "L02"}) {
+            const auto texts = page.texts();
+            const auto t = std::find_if(texts.begin(), texts.end(),
+                                        [&](const TextOp &op) { return op.text == name; });
+            ASSERT_NE(t, texts.end()) << name;
+            const BoxOp &col = cols[name[2] == '1' ? 0 : 2];
+            EXPECT_DOUBLE_EQ(t->x, col.x1);
+            // Lowest point of the text as it is turned (counter-clockwise).
+            const double lowest = c.angle[0] == '0'   ? t->y + t->height
+                                  : c.angle[0] == '9' ? t->y
+                                                      : t->y + t->width;
+            EXPECT_LT(lowest, col.y1 - 5) << c.vertical << " " << c.angle << " " << name;
+        }
+    }
+}
+
 TEST_F(SectionDrawing, CorrelationLinesJoinLayersByIndex) {
     write("A.QD3", qd3_text({{100, 5}, {50, 10}, {200, 0}}, "0", "0", "120"));
     write("B.QD3", qd3_text({{100, 4}, {50, 8}, {20, 6}, {70, 9}, {300, 0}}, "10", "0", "120"));

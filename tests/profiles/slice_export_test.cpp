@@ -176,23 +176,23 @@ TEST_F(SliceExport, NoNumberOrNoLineWritesNoFile) {
     struct Case {
         int choice;
         const char *altitude, *layer;
-        bool asks_path;
         const char *box;
     };
+    // Nothing to write: no file name is asked for.
     const Case cases[] = {
-        {1, "abc", "", false, "abc is not a number. Extraction aborted"},
-        {2, "", "2nd", false, "2nd is not a number. Extraction aborted"},
-        {1, "1000", "", true, "No sounding gives a value: no file written"}, // above the ground
-        {2, "", "20", true, "No sounding gives a value: no file written"},
+        {1, "abc", "", "abc is not a number. Extraction aborted"},
+        {2, "", "2nd", "2nd is not a number. Extraction aborted"},
+        {1, "1000", "", "No sounding gives a value: no file written"}, // above the ground
+        {2, "", "20", "No sounding gives a value: no file written"},
     };
     for (const Case &c : cases) {
         host.expect(answer_open(files));
         host.expect(fill_dialog(c.choice, c.altitude, c.layer));
-        if (c.asks_path)
-            host.expect(answer_box(vbYes));
         host.expect(answer_box(vbOK));
+        const size_t boxes = host.message_boxes().size();
         SEV.HORSLICE.user_click();
         ASSERT_TRUE(host.failures().empty()) << host.failures()[0];
+        EXPECT_EQ(host.message_boxes().size(), boxes + 1);
         EXPECT_EQ(host.message_boxes().back().text, c.box);
         EXPECT_EQ(host.message_boxes().back().title, Prog_Title);
         EXPECT_EQ(host.pending(), 0u);

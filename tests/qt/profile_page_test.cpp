@@ -28,6 +28,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <set>
 
 namespace ohmira::qt {
@@ -139,6 +140,110 @@ TEST_F(ProfilePage, SelectEditAndDrawTheSection) {
     ASSERT_TRUE(shot(view, "profile-section-tab"));
 }
 
+// A typo in Z is refused in the grid's editor; a slip that is a number is taken and the section
+// goes as deep as the grid says, then back once it is corrected. The names stand whole above
+// their columns on a steep vertical scale.
+TEST_F(ProfilePage, ATypoInZIsRefusedAndTheSectionFollowsTheGrid) {
+    auto *tabs = view->widget_of("SSTab1")->findChild<QTabBar *>();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    ScriptedDialogHost host;
+    DialogHostGuard guard(host);
+    host.expect(answer_open(write_line()));
+    QTest::mouseClick(view->widget_of("Command2"), Qt::LeftButton);
+    ASSERT_EQ(SEV.SEV_Grid.Rows(), 6);
+    ASSERT_EQ(SEV.SEV_Grid.TextMatrix(4, 1), "S4.QD3");
+    SEV.Text14.Text("5000"); // fits the page
+    SEV.Text13.Text("2000");
+    EXPECT_EQ(SEV.Text6.Text(), "58"); // 125 m down to S5's 10 m, at 1/2000
+
+    auto *grid = qobject_cast<GridWidget *>(view->widget_of("SEV_Grid"));
+    ASSERT_NE(grid, nullptr);
+    const auto type_z = [&](const char *text) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(4, 4).center());
+        auto *editor = grid->findChild<GridCellEditor *>();
+        ASSERT_TRUE(editor && editor->isVisible());
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    };
+    const auto section = [&] {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
+        QtUi::instance().sync_all();
+        EXPECT_EQ(SEV.VSPrint1.PageCount(), 1);
+        return SEV.VSPrint1.PageCount() ? SEV.VSPrint1.page_picture(1) : DisplayList{};
+    };
+    const auto has_text = [](const DisplayList &page, const std::string &t) {
+        const auto s = page.text_strings();
+        return std::find(s.begin(), s.end(), t) != s.end();
+    };
+
+    host.expect(ohmira::answer_box(vbOK));
+    type_z("11S");
+    ASSERT_TRUE(host.failures().empty()) << host.failures()[0];
+    ASSERT_EQ(host.message_boxes().size(), 1u);
+    EXPECT_EQ(host.message_boxes().back().text, "Row 4 (S4.QD3) : Z \"11S\" is not a number");
+    EXPECT_EQ(SEV.SEV_Grid.TextMatrix(4, 4), "115");
+
+    type_z("-115"); // a slip of the sign: 80 m below it
+    EXPECT_EQ(SEV.Text6.Text(), "160");
+    EXPECT_TRUE(has_text(section(), "-190 m"));
+
+    type_z("115");
+    EXPECT_EQ(SEV.Text6.Text(), "58");
+    const DisplayList page = section();
+    EXPECT_FALSE(has_text(page, "-190 m"));
+    EXPECT_TRUE(has_text(page, " 0 m"));
+    EXPECT_FALSE(has_text(page, "-10 m"));
+    ASSERT_TRUE(render_display_list_png(page, SEV.VSPrint1.PageWidth(), SEV.VSPrint1.PageHeight(),
+                                        (shots + "/section-steep.png").toStdString(), 150));
+    // Every name whole above its column: nothing drawn after it covers it.
+    for (const char *name : {"S1", "S2", "S3", "S4", "S5"}) {
+        const auto texts = page.texts();
+        const auto t = std::find_if(texts.begin(), texts.end(),
+                                    [&](const TextOp &op) { return op.text == name; });
+        ASSERT_NE(t, texts.end()) << name;
+        for (const BoxOp &b : page.boxes())
+            EXPECT_FALSE(b.filled() && b.x1 < t->x + t->width && t->x < b.x2 &&
+                         b.y1 < t->y + t->height && t->y < b.y2)
+                << name;
+    }
+    EXPECT_EQ(host.message_boxes().size(), 1u);
+}
+
+// "Print" on the section page before any selection says why it prints nothing, in each language.
+TEST_F(ProfilePage, PrintWithoutASelectionSaysWhy) {
+    ScriptedDialogHost host;
+    DialogHostGuard guard(host);
+    host.expect(ohmira::answer_box(vbOK));
+    auto *tabs = view->widget_of("SSTab1")->findChild<QTabBar *>();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
+    ASSERT_EQ(host.message_boxes().size(), 1u);
+    EXPECT_EQ(host.message_boxes()[0].text, "First, you must load SEV files");
+    auto *print = qobject_cast<QAbstractButton *>(view->widget_of("Command14"));
+    ASSERT_TRUE(print && print->isVisible());
+    const struct {
+        bool french, spanish;
+        const char *text;
+    } cases[] = {
+        {false, false, "Nothing to print: first, you must load SEV files"},
+        {true, false, "Rien à imprimer : chargez d'abord les fichiers SEV"},
+        {false, true, "Nada que imprimir: primero debe cargar los ficheros SEV"},
+    };
+    for (const auto &c : cases) {
+        Lang_French = c.french;
+        Lang_Spanish = c.spanish;
+        Lang_English = !c.french && !c.spanish;
+        host.expect(ohmira::answer_box(vbOK));
+        QTest::mouseClick(print, Qt::LeftButton);
+        ASSERT_TRUE(host.failures().empty()) << host.failures()[0];
+        EXPECT_EQ(host.message_boxes().back().text, c.text);
+        EXPECT_EQ(host.message_boxes().back().icon, MsgIcon::Critical);
+        EXPECT_EQ(host.message_boxes().back().title, "Ohmira 6.5");
+    }
+    EXPECT_EQ(host.message_boxes().size(), 4u);
+    EXPECT_TRUE(SEV.VSPrint1.print_jobs().empty());
+}
+
 // A desktop family chosen in the section page's font list draws the section, and the PDF
 // printed from the page embeds it; the PDF dialog proposes the sounding's name.
 TEST_F(ProfilePage, TheSectionIsPrintedInTheFontChosenInItsList) {
@@ -152,7 +257,9 @@ TEST_F(ProfilePage, TheSectionIsPrintedInTheFontChosenInItsList) {
     QTest::mouseClick(view->widget_of("Command2"), Qt::LeftButton);
     ASSERT_EQ(SEV.SEV_Grid.Rows(), 6);
     SEV.Text14.Text("5000"); // fits the page
+    TempFolder elsewhere;    // the sounding on screen lies in another folder
     File_Name = "S3.QD3";
+    File_Path = elsewhere / "S3.QD3";
     auto *tabs = view->widget_of("SSTab1")->findChild<QTabBar *>();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
     QtUi::instance().sync_all();
@@ -201,6 +308,8 @@ TEST_F(ProfilePage, TheSectionIsPrintedInTheFontChosenInItsList) {
     EXPECT_EQ(host.records().back().text, "PDF file written: " + pdf);
     // Proposed under the section's name, not the current sounding's (S3), whose sheet it is.
     EXPECT_EQ(host.records()[host.records().size() - 2].default_text, "S1-S5.pdf");
+    // In the folder of the section's files.
+    EXPECT_EQ(host.records()[host.records().size() - 2].initial_dir, folder.path());
     QFile f(QString::fromStdString(pdf));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();

@@ -130,5 +130,39 @@ TEST_F(ProgramWindow, StartWithSettingsResizeAndCloseWithTheQuestion) {
     EXPECT_FALSE(view->isVisible());
 }
 
+// The first start, without a settings file: the colour scale of "Profile data" shows its class
+// bounds at once, each readable on its colour (white on the dark classes).
+TEST_F(ProgramWindow, FirstStartShowsTheClassBoundsReadably) {
+    Prepare_Main_Window();
+    connect_start_and_exit();
+    fit_form_to_screen(SEV);
+    view = &QtUi::instance().window_of(SEV);
+    testing::when_dialog_opens([&](QDialog &d) {
+        QTest::mouseClick(d.findChild<QAbstractButton *>("Command2"), Qt::LeftButton);
+    });
+    ASSERT_FALSE(QFile::exists(temp.path() + "/Ohmira6.ini"));
+    SEV.Show();
+    QtUi::instance().sync_all();
+    auto *tabs = view->widget_of("SSTab1")->findChild<QTabBar *>();
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    QtUi::instance().sync_all();
+    const struct {
+        const char *box, *bound;
+        QColor text;
+    } cases[] = {{"Text101", "10", Qt::white},
+                 {"Text105", "507", Qt::black},
+                 {"Text112", "1378", Qt::white},
+                 {"Text115", "1751", Qt::white},
+                 {"Text116", "2000", Qt::white}};
+    for (const auto &c : cases) {
+        auto *box = qobject_cast<QLineEdit *>(view->widget_of(c.box));
+        ASSERT_NE(box, nullptr) << c.box;
+        EXPECT_EQ(box->text(), c.bound) << c.box;
+        EXPECT_EQ(box->palette().color(QPalette::Text), c.text) << c.box;
+    }
+    ASSERT_TRUE(shot(view, "first-start-colour-scale"));
+}
+
 } // namespace
 } // namespace ohmira::qt

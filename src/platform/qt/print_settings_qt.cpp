@@ -192,12 +192,16 @@ PrintOutcome choose_printer_output(QPrinter &printer, const std::string &file_na
         FileDialogRequest r;
         r.title = "Print to a PDF file";
         r.filter = "PDF (*.pdf)|*.pdf";
-        r.file_name = file_name;
+        // A name with its folder is proposed in that folder.
+        const std::string::size_type slash = file_name.rfind('/');
+        r.file_name = slash == std::string::npos ? file_name : file_name.substr(slash + 1);
         if (r.file_name.empty() && Print_File_Name)
             r.file_name = Print_File_Name();
         if (r.file_name.empty())
             r.file_name = "Ohmira.pdf";
-        r.initial_dir = Print_File_Folder ? Print_File_Folder() : std::string();
+        r.initial_dir = slash != std::string::npos ? file_name.substr(0, slash)
+                        : Print_File_Folder        ? Print_File_Folder()
+                                                   : std::string();
         if (r.initial_dir.empty())
             r.initial_dir = QDir::homePath().toStdString();
         r.flags = cdlOFNOverwritePrompt;
