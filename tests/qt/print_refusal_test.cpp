@@ -336,6 +336,10 @@ TEST_F(PrintRefusal, TheSheetAndTheSectionPrintInColourWhateverDialogCameBefore)
     EXPECT_TRUE(host.failures().empty()) << host.failures()[0];
     const std::vector<QByteArray> all = cupsd.documents(4);
     ASSERT_EQ(all.size(), 4u);
+    for (const auto &[i, name] : {std::pair{0, "spooled-sheet.pdf"}, {3, "spooled-section.pdf"}}) {
+        QFile kept(shots + "/" + name);
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly) && kept.write(all[i]) == all[i].size());
+    }
     const QList<QColor> section = pdf_colours(all[3]);
     for (int k : {1, 2, 8, 12, 13, 16})
         EXPECT_TRUE(section.contains(from_win_rgb(SEV.class_box(k)->BackColor()))) << k;
