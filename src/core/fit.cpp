@@ -232,7 +232,9 @@ void Update_Layer_Depths() {
         if (value_or_zero(Model_Layers(2, i)) == 0.0) {
             Nb_Layers = i;
             if (i < 2) {
+                // A half-space alone: its top is the ground, at the location's altitude.
                 hold_resistivity_in_file(i);
+                set_altitude(i);
                 return;
             }
             if (value_or_zero(Model_Layers(1, i)) == 0.0) {

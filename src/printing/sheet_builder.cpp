@@ -2,6 +2,7 @@
 #include "form/applied_array.h"
 #include "plot/forward_commands.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -269,6 +270,51 @@ void location_line(double base) {
     print_at(SEV.VSPrint.MarginLeft(), base + location_offset, line);
 }
 
+// The model table's column titles. Their blanks space them for the widths of the sheet's
+// default face (Arial), where each title ends near the right edge of its column of numbers. In a
+// face of other widths (Courier's blanks are twice as wide) each title is placed to end where it
+// ends in Arial; titles too wide to stand there side by side, within the left margin, are
+// printed smaller until they do.
+void column_titles(double x, double y, const std::string &titles) {
+    VSPrinter &P = SEV.VSPrint;
+    Font sans = drawing_font(P.Font());
+    sans.name = "Arial";
+    if (P.TextWidth(titles) == text_width(sans, titles)) {
+        print_at(x, y, titles);
+        return;
+    }
+    struct Title {
+        std::string text;
+        double end; // where it ends in Arial
+    };
+    std::vector<Title> placed;
+    for (std::size_t end = 0, start = 0;
+         (start = titles.find_first_not_of(' ', end)) != std::string::npos;) {
+        end = std::min(titles.find(' ', start), titles.size());
+        placed.push_back(
+            {titles.substr(start, end - start), x + text_width(sans, titles.substr(0, end))});
+    }
+    const double size = P.FontSize();
+    const double gap = text_width(sans, " ");
+    double fit = 1;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const double room = placed[i].end - (i == 0 ? x : placed[i - 1].end + gap);
+        if (const double w = P.TextWidth(placed[i].text); w > 0)
+            fit = std::min(fit, room / w);
+    }
+    if (fit < 1)
+        P.FontSize(std::max(1.0, std::floor(size * fit * 2) / 2));
+    for (const Title &t : placed) {
+        P.CurrentX(t.end - P.TextWidth(t.text));
+        P.CurrentY(y);
+        P.Text(t.text);
+    }
+    P.FontSize(size);
+    // The cursor goes to the next line, as after a print.
+    P.CurrentX(P.MarginLeft());
+    P.CurrentY(y + P.TextHeight());
+}
+
 void model_block(const Sheet_Layout &l, double base) {
     if (!(value(Field_Data(2, 2)) > 0))
         return;
@@ -277,7 +323,7 @@ void model_block(const Sheet_Layout &l, double base) {
     print_at(l.x0, base + model_caption_offset, report_label(label_model));
     Model_Layers(3, 1) = 0;
     const bool with_altitude = Val(Z_Coord) > 0;
-    print_at(
+    column_titles(
         l.x0, base + model_columns_offset,
         report_label(with_altitude ? label_columns_with_altitude : label_columns_without_altitude));
     P.FontBold(false);
@@ -297,27 +343,44 @@ void model_block(const Sheet_Layout &l, double base) {
     P.EndTable();
 }
 
+// Where the comment is placed on the text page: the line of the bottom margin and the width of
+// a line, as on the upright page (page twips of this page).
+struct Comment_Frame {
+    double bottom = 0;
+    double width = 0;
+};
+
 // The comment, wrapped within the margins. One line stands at the limit 10 mm above the bottom
 // margin; more lines rise so that the last ends above the margin, where the footer is. Without
 // room above the limit the comment follows on the next line, and a line that would then cross
-// the margin goes to a new page.
-void comment_block(double x0) {
+// the margin goes to a new page. On the text page of a turned sheet the comment stands where it
+// stands below the model table on the upright page (`upright`: the same gap), and its lines go
+// on down to the page's own margin.
+void comment_block(double x0, const Comment_Frame &upright) {
     VSPrinter &P = SEV.VSPrint;
     const double page_bottom = P.PageHeight() - P.MarginBottom();
+    const auto width_of = [](std::string_view text) { return SEV.VSPrint.TextWidth(text); };
     const std::vector<std::string> lines =
-        wrap_text(Comment, P.PageWidth() - P.MarginRight() - x0,
-                  [](std::string_view text) { return SEV.VSPrint.TextWidth(text); });
+        wrap_text(Comment, P.PageWidth() - P.MarginRight() - x0, width_of);
     const double line = P.TextHeight();
-    const double top =
-        text_block_start(page_bottom - comment_room, lines.size(), line, page_bottom);
+    const double bottom = std::min(upright.bottom, page_bottom);
+    const double top = text_block_start(
+        bottom - comment_room, wrap_text(Comment, upright.width, width_of).size(), line, bottom);
     if (P.CurrentY() < top)
         P.CurrentY(top);
+    // Positions are sums of line heights: a line that ends on the margin is on the page.
+    constexpr double tolerance = 0.5;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0 && P.CurrentY() + line > page_bottom)
+        if (i > 0 && P.CurrentY() + line > page_bottom + tolerance)
             P.NewPage();
         P.CurrentX(x0);
         P.Print(lines[i]);
     }
+}
+
+// The plot's top edge: 20 mm below the top margin.
+double plot_top_of(const Sheet_Page &page) {
+    return page.top + 1134;
 }
 
 const Field_Columns &field_columns() {
@@ -368,6 +431,9 @@ std::string model_table_body(bool with_altitude) {
             cells += "|" + altitude_text(z, i == 1 ? 0 : value(Model_Layers(3, i)));
         return cells + ";";
     };
+    // A half-space alone (no thickness, no second layer) is one row, without thickness.
+    if (!(value(Model_Layers(2, 1)) > 0) && !(value(Model_Layers(1, 2)) > 0))
+        return row(1, false, false);
     std::string body = row(1, true, false);
     int i = 2;
     for (; i < last_layer_slot && value(Model_Layers(2, i)) > 0; ++i)
@@ -416,7 +482,7 @@ void Build_Sheet() {
         decades_and_labels(l);
     } else {
         l.x0 = page.left;
-        l.plot_top = page.top + 1134;
+        l.plot_top = plot_top_of(page);
         l.y0 = l.plot_top;
         l.plot_right = page.width - page.right;
         l.upright = page.height > page.width;
@@ -433,14 +499,22 @@ void Build_Sheet() {
     Niveau = Schlumberger_Applied() ? "0" : Dipole_Applied() ? "1" : "2";
 
     double base = l.y0;
+    Comment_Frame upright_frame{page.height - page.bottom, page.width - page.right - l.x0};
     if (P.PageHeight() < P.PageWidth()) {
         P.NewPage();
         base = l.plot_top - landscape_base_offset;
         title_block(l, false);
+        // The texts stand below the base as they stand below the plot on the upright page.
+        Sheet_Page upright = page;
+        std::swap(upright.width, upright.height);
+        const std::optional<Sheet_Layout> u = sheet_layout(upright);
+        upright_frame.bottom =
+            base + (upright.height - upright.bottom) - (u ? u->y0 : plot_top_of(upright));
+        upright_frame.width = upright.width - upright.right - l.x0;
     }
     location_line(base);
     model_block(l, base);
-    comment_block(l.x0);
+    comment_block(l.x0, upright_frame);
     P.HdrFontSize(10);
     P.HdrFontItalic(true);
     P.Footer(footer_text);

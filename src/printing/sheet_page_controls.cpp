@@ -1,12 +1,14 @@
 #include "printing/sheet_page_controls.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
 #include "core/app_title.h"
 #include "core/language.h"
 #include "core/sounding.h"
+#include "form/settings_values.h"
 #include "form/sev_form.h"
 #include "platform/dialog_host.h"
 #include "platform/number_text.h"
@@ -142,15 +144,37 @@ void font_typing_ended(ComboBox &list, VSPrinter &preview, void (*rebuild)()) {
         list.Text(family);
 }
 
+namespace {
+
+// The margins of the sheet as a dialog left them, for every later build of the sheet page and
+// for the settings file.
+std::array<double, 4> sheet_margins() {
+    const VSPrinter &P = SEV.VSPrint;
+    return {P.MarginLeft(), P.MarginRight(), P.MarginTop(), P.MarginBottom()};
+}
+void keep_sheet_margins() {
+    const std::array<double, 4> m = sheet_margins();
+    Left_Margin = m[0];
+    Right_Margin = m[1];
+    Upper_Margin = m[2];
+    Bottom_Margin = m[3];
+}
+
+} // namespace
+
 void cmdPageSetup_Click() {
-    SEV.VSPrint.PrintDialog(1);
+    if (SEV.VSPrint.PrintDialog(1))
+        keep_sheet_margins();
     Rebuild_Sheet();
 }
 
 void cmdPrinterSetup_Click() {
     const double width = SEV.VSPrint.PageWidth(), height = SEV.VSPrint.PageHeight();
-    SEV.VSPrint.PrintDialog(0);
-    if (SEV.VSPrint.PageWidth() != width || SEV.VSPrint.PageHeight() != height)
+    const std::array<double, 4> margins = sheet_margins();
+    if (SEV.VSPrint.PrintDialog(0))
+        keep_sheet_margins();
+    if (SEV.VSPrint.PageWidth() != width || SEV.VSPrint.PageHeight() != height ||
+        sheet_margins() != margins)
         Rebuild_Sheet();
 }
 

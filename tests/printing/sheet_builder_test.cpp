@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editor/model_grid.h"
 #include "form/applied_array.h"
 #include "platform/number_text.h"
 #include "plot/sheet_geometry.h"
+#include "printing/report_labels.h"
 #include "printing_fixture.h"
 
 namespace ohmira::test {
@@ -238,6 +241,7 @@ TEST_F(SheetBuilder, ModelTableCells) {
         {"4 layers, altitude", {{80, 1.5}, {20, 6}, {300, 25}, {40, 0}}, "120.5", 2},
         {"4 layers, Z 0", {{80, 1.5}, {20, 6}, {300, 25}, {40, 0}}, "0", 1},
         {"4 layers, Z negative", {{80, 1.5}, {20, 6}, {300, 25}, {40, 0}}, "-3", 0},
+        {"half-space alone", {{100, 0}}, "300", 0},
     };
     for (const Case &c : cases) {
         set_model(c.model);
@@ -270,6 +274,51 @@ TEST_F(SheetBuilder, ModelTableCells) {
         }
         EXPECT_EQ(Model_Layers(3, 1).num(), 0);
     }
+    // The model grid gives the half-space alone the location's altitude, as the sheet does.
+    set_model({{100, 0}});
+    Z_Coord = "300";
+    Decimals_Mode = 0;
+    Display_Model();
+    EXPECT_EQ(SEV.Grid1.TextMatrix(1, 3), " 300  ");
+    display_print();
+    EXPECT_EQ(table(0).rows.size(), 2u);
+    EXPECT_EQ(table(0).rows.at(1).at(3), " 300");
+}
+
+// The model table's column titles stand where they stand in Arial whatever the face: in Courier
+// each title ends where it ends in Arial, within the left margin and clear of the title before
+// it; in Arial they stay one text.
+TEST_F(SheetBuilder, ModelColumnTitlesStayOverTheirColumnsInCourier) {
+    for (const char language : {'F', 'E', 'S', 'A'})
+        for (const char *z : {"120", ""}) {
+            set_language(language);
+            Z_Coord = z;
+            std::string titles;
+            Get_Report_Label(*z ? label_columns_with_altitude : label_columns_without_altitude,
+                             titles);
+            SEV.VSPrint.FontName("Arial");
+            display_print();
+            const TextOp whole = text_op(1, titles);
+            SEV.VSPrint.FontName("Courier New");
+            display_print();
+            double end_before = whole.x;
+            int found = 0;
+            for (std::size_t end = 0, start = 0;
+                 (start = titles.find_first_not_of(' ', end)) != std::string::npos; ++found) {
+                end = std::min(titles.find(' ', start), titles.size());
+                const TextOp t = text_op(1, titles.substr(start, end - start));
+                EXPECT_EQ(t.font.name, "Courier New");
+                EXPECT_NEAR(t.y, whole.y, 1e-6) << t.text;
+                EXPECT_NEAR(t.x + t.width, whole.x + text_width(whole.font, titles.substr(0, end)),
+                            1e-6)
+                    << t.text;
+                EXPECT_GE(t.x, end_before - 1e-6) << t.text; // within the margin, no overlap
+                EXPECT_GE(t.font.size, 8) << t.text;
+                end_before = t.x + t.width;
+            }
+            EXPECT_EQ(found, *z ? 4 : 3) << language;
+            EXPECT_GT(table(0).top, whole.y + whole.height) << language;
+        }
 }
 
 TEST_F(SheetBuilder, ModelTableTextsByDecimals) {
@@ -486,6 +535,33 @@ TEST_F(SheetBuilder, LongCommentWrapsWithinTheMarginsAboveTheFooter) {
     Comment = "Dry season";
     display_print();
     EXPECT_NEAR(text_op(1, "Dry season").y, 15021, 1e-6);
+}
+
+// On the text page of a turned sheet the comment keeps the gap below the model table it has on an
+// upright page; one that needs a second upright page ends on the turned text page, where it fits.
+TEST_F(SheetBuilder, ACommentKeepsItsGapBelowTheModelTableOnATurnedPage) {
+    for (const int times : {0, 1, 2, 3, 4}) {
+        Comment = times == 0 ? "Dry season" : "";
+        for (int i = 0; i < times; ++i)
+            Comment += std::string(i > 0 ? " " : "") + long_comment;
+        double gap[2] = {0, 0};
+        int pages_used[2] = {0, 0};
+        for (const bool landscape : {false, true}) {
+            page(landscape);
+            display_print();
+            const std::vector<TextOp> lines =
+                comment_lines(SEV.VSPrint.pages(), 1134, SEV.VSPrint.PageWidth() - 1134,
+                              SEV.VSPrint.PageHeight() - SEV.VSPrint.MarginBottom());
+            ASSERT_FALSE(lines.empty()) << times;
+            gap[landscape] = lines.front().y - table(0).bottom;
+            pages_used[landscape] = SEV.VSPrint.PageCount() - (landscape ? 2 : 1);
+        }
+        EXPECT_EQ(pages_used[1], 1) << times; // all on the turned text page
+        if (pages_used[0] == 1)
+            EXPECT_NEAR(gap[1], gap[0], 1e-6) << times;
+        else
+            EXPECT_NEAR(gap[1], 0, 1e-6) << times; // on the next line, as upright
+    }
 }
 
 } // namespace

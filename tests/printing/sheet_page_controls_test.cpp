@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "form/settings.h"
 #include "platform/print_queue.h"
+#include "platform/settings_file.h"
 #include "plot/sheet_geometry.h"
 #include "printing/profile_page_controls.h"
 #include "printing_fixture.h"
@@ -194,6 +196,22 @@ TEST_F(SheetPage, PrinterSetupRebuildsOnlyOnASizeChange) {
     SEV.cmdPageSetup.user_click();
     EXPECT_EQ(SEV.VSPrint.PageCount(), 2);
     EXPECT_DOUBLE_EQ(Print_X0.num(), 2000);
+    // The margins set there stay for the next build of the page (the Print tab shown again after
+    // another one) and reach the settings file.
+    display_print();
+    EXPECT_DOUBLE_EQ(Print_X0.num(), 2000);
+    // A margin changed in the printer set-up rebuilds the page, and stays too.
+    Restart_Sheet_Document();
+    host.expect(answer_printer([](PrintSettings &s) { s.margin_top = 1500; }));
+    SEV.cmdPrinterSetup.user_click();
+    EXPECT_EQ(SEV.VSPrint.PageCount(), 2);
+    display_print();
+    EXPECT_NEAR(text_op(1, "Electrical sounding Schlumberger - S12.QD3").y, 1500 + 170.1, 1e-6);
+    SettingsFile file;
+    write_settings(file);
+    EXPECT_EQ(file.get("Marge", "Left_Margin"), "2000");
+    EXPECT_EQ(file.get("Marge", "Upper_Margin"), "1500");
+    EXPECT_EQ(file.get("Marge", "Right_Margin"), "1134");
 }
 
 TEST_F(SheetPage, PreviewErrorsAreTold) {

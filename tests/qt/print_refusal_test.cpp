@@ -3,6 +3,7 @@
 // of the sheet page gives the print failure box for the refusing queue, and prints on the
 // accepting queue under the sounding's file name; Print to File into a missing folder names it.
 // Skipped where cupsd cannot be started.
+#include "../profiles/profiles_fixture.h"
 #include "app/app_state.h"
 #include "app/main_frame.h"
 #include "core/language.h"
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
 
@@ -31,6 +33,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -119,6 +122,23 @@ public:
         }
         return false;
     }
+    // The documents of the jobs cupsd took, in the order taken, once there are `count` of them
+    // (within a few seconds); the spool keeps them.
+    std::vector<QByteArray> documents(int count) const {
+        QStringList names;
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            names = QDir(root_.path() + "/spool").entryList({"d0*"}, QDir::Files, QDir::Name);
+            if (names.size() >= count)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        std::vector<QByteArray> out;
+        for (const QString &name : names) {
+            QFile f(root_.path() + "/spool/" + name);
+            out.push_back(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+        }
+        return out;
+    }
     // The jobs cupsd took: their control files "c" and 5 digits (not the copies cupsd writes
     // before renaming them over these).
     int jobs() const {
@@ -140,6 +160,7 @@ private:
             write_file(d + "/cupsd.conf",
                        QString("Listen 127.0.0.1:%1\nLogLevel warn\n"
                                "Browsing No\nWebInterface No\nDirtyCleanInterval 0\n"
+                               "PreserveJobFiles Yes\n"
                                "DefaultAuthType None\n<Location />\n"
                                "  Order allow,deny\n  Allow all\n"
                                "</Location>\n")
@@ -176,6 +197,40 @@ private:
     QProcess process_;
     int port_ = 0;
 };
+
+// The colours the pages of a PDF file paint with ("r g b" before SCN, scn, RG or rg), read from
+// its compressed streams.
+QList<QColor> pdf_colours(const QByteArray &pdf) {
+    static const QRegularExpression op(
+        "(?<![0-9.])([0-9.]+) ([0-9.]+) ([0-9.]+) (?:SCN|scn|RG|rg)\\b");
+    QList<QColor> colours;
+    for (qsizetype pos = 0; (pos = pdf.indexOf("stream", pos)) >= 0;) {
+        const qsizetype start = pdf.indexOf('\n', pos) + 1;
+        const qsizetype end = pdf.indexOf("endstream", start);
+        if (start <= 0 || end < 0)
+            break;
+        pos = end + 9;
+        if (pdf.at(start) != 'x') // not a zlib stream
+            continue;
+        const quint32 room = static_cast<quint32>(std::max<qsizetype>(end - start, 1024) * 64);
+        QByteArray sized(4, 0);
+        for (int i = 0; i < 4; ++i)
+            sized[i] = static_cast<char>(room >> (24 - 8 * i));
+        const QString content =
+            QString::fromLatin1(qUncompress(sized + pdf.mid(start, end - start)));
+        for (auto it = op.globalMatch(content); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            colours << QColor::fromRgbF(m.captured(1).toFloat(), m.captured(2).toFloat(),
+                                        m.captured(3).toFloat())
+                           .toRgb();
+        }
+    }
+    return colours;
+}
+
+QColor from_win_rgb(std::int32_t c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 class PrintRefusal : public testing::MainWindowTest {
 protected:
@@ -226,6 +281,68 @@ TEST_F(PrintRefusal, ARefusingQueueGivesTheFailureBoxAndAnAcceptingOneTheJobTitl
     EXPECT_EQ(SEV.VSPrint.print_jobs().size(), 1u);
     EXPECT_TRUE(cupsd.spooled("S12.QD3"));
     EXPECT_EQ(cupsd.jobs(), 1); // none from the refused print
+    view->close();
+}
+
+// The sheet and the section print in colour on a queue the print system has no driver
+// description for, and the Print button gives the same page whatever set-up dialog was accepted
+// before: the documents are read back from the print server's spool.
+TEST_F(PrintRefusal, TheSheetAndTheSectionPrintInColourWhateverDialogCameBefore) {
+    show_print_tab();
+    ASSERT_GT(SEV.VSPrint.PageCount(), 0);
+    QPrinter &printer = shared_printer();
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    // The queue chosen afresh, with the print system's defaults for it.
+    printer.setPrinterName("ohmira-refuses");
+    printer.setPrinterName("ohmira-accepts");
+    const auto print = [this] { QTest::mouseClick(view->widget_of("cmdPrint"), Qt::LeftButton); };
+    print();
+    testing::when_dialog_opens([](QDialog &d) { d.accept(); });
+    QTest::mouseClick(view->widget_of("cmdPageSetup"), Qt::LeftButton);
+    print();
+    testing::when_dialog_opens([](QDialog &d) { d.accept(); });
+    QTest::mouseClick(view->widget_of("cmdPrinterSetup"), Qt::LeftButton);
+    print();
+    const std::vector<QByteArray> sheets = cupsd.documents(3);
+    ASSERT_EQ(sheets.size(), 3u);
+    const QList<QColor> colours = pdf_colours(sheets[0]);
+    EXPECT_TRUE(colours.contains(from_win_rgb(static_cast<std::int32_t>(Grid_Color.num()))));
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        EXPECT_TRUE(pdf_colours(sheets[i]) == colours) << "job " << i + 1;
+
+    // The section of five soundings, printed from its page: every class in its own colour.
+    auto *tabs = view->widget_of("SSTab1")->findChild<QTabBar *>();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    std::vector<std::string> files;
+    const struct {
+        const char *name;
+        std::vector<test::Layer> layers;
+        const char *x, *z;
+    } line[] = {{"S1.QD3", {{250, 3}, {40, 8}, {15, 20}, {600, 0}}, "0", "125"},
+                {"S2.QD3", {{180, 2}, {30, 10}, {900, 0}}, "100", "122"},
+                {"S3.QD3", {{120, 4}, {35, 12}, {1800, 0}}, "200", "118"}};
+    for (const auto &f : line)
+        files.push_back(write(f.name, test::qd3_text(f.layers, f.x, "0", f.z)).toStdString());
+    ScriptedDialogHost host;
+    DialogHostGuard guard(host);
+    host.expect(answer_open(files));
+    QTest::mouseClick(view->widget_of("Command2"), Qt::LeftButton);
+    ASSERT_EQ(SEV.SEV_Grid.Rows(), 4);
+    SEV.Text14.Text("5000"); // fits the page
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
+    QtUi::instance().sync_all();
+    ASSERT_EQ(SEV.VSPrint1.PageCount(), 1);
+    QTest::mouseClick(view->widget_of("Command14"), Qt::LeftButton);
+    EXPECT_TRUE(host.failures().empty()) << host.failures()[0];
+    const std::vector<QByteArray> all = cupsd.documents(4);
+    ASSERT_EQ(all.size(), 4u);
+    for (const auto &[i, name] : {std::pair{0, "spooled-sheet.pdf"}, {3, "spooled-section.pdf"}}) {
+        QFile kept(shots + "/" + name);
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly) && kept.write(all[i]) == all[i].size());
+    }
+    const QList<QColor> section = pdf_colours(all[3]);
+    for (int k : {1, 2, 8, 12, 13, 16})
+        EXPECT_TRUE(section.contains(from_win_rgb(SEV.class_box(k)->BackColor()))) << k;
     view->close();
 }
 

@@ -5,20 +5,25 @@
 // OHMIRA_QT_SHOTS to a folder to keep the pictures.
 #include "app/app_state.h"
 #include "app/main_frame.h"
+#include "commands/open_save.h"
 #include "core/forward.h"
 #include "core/language.h"
 #include "core/sounding.h"
 #include "form/applied_array.h"
+#include "form/settings.h"
 #include "form/settings_values.h"
 #include "form/sev_form.h"
 #include "main_window_fixture.h"
+#include "platform/number_text.h"
 #include "platform/printer.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/preview_widget.h"
 #include "platform/screen.h"
+#include "platform/settings_file.h"
 #include "platform/text_metrics.h"
 #include "plot/forward_commands.h"
 #include "plot/loglog_plot.h"
+#include "plot/sheet_geometry.h"
 #include "printing/sheet_preview.h"
 
 #include <QAbstractItemView>
@@ -26,6 +31,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -283,6 +289,127 @@ TEST_F(SheetPage, ALongCommentShowsWrappedWithinTheMarginsOnThePrintTab) {
         EXPECT_EQ(beyond, 0) << t.text;
     }
     EXPECT_GE(lines, 2);
+}
+
+// Margins set in the page set-up dialog stay: the Main page visited and the Print tab shown
+// again build the sheet with them, and the settings written at exit hold them.
+TEST_F(SheetPage, MarginsSetInThePageSetupStayAfterAVisitToMain) {
+    show_print_tab();
+    testing::when_dialog_opens([](QDialog &d) {
+        auto *unit = d.findChild<QComboBox *>("unitCombo");
+        auto *left = d.findChild<QDoubleSpinBox *>("leftMargin");
+        auto *top = d.findChild<QDoubleSpinBox *>("topMargin");
+        ASSERT_TRUE(unit && left && top);
+        // Millimetres chosen in the unit list, as a click on its entry does.
+        const int mm = unit->findText("mm", Qt::MatchContains);
+        ASSERT_GE(mm, 0);
+        unit->setCurrentIndex(mm);
+        emit unit->activated(mm);
+        left->setValue(40);
+        top->setValue(30);
+        d.accept();
+    });
+    QTest::mouseClick(view->widget_of("cmdPageSetup"), Qt::LeftButton);
+    // 40 and 30 mm, as the dialog rounds them.
+    const double left = SEV.VSPrint.MarginLeft(), top = SEV.VSPrint.MarginTop();
+    EXPECT_NEAR(left, 40 * 1440 / 25.4, 20);
+    EXPECT_NEAR(top, 30 * 1440 / 25.4, 20);
+    auto *tabs = view->widget_of("SSTab1")->findChild<QTabBar *>();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QtUi::instance().sync_all();
+    ASSERT_EQ(SEV.SSTab1.Tab(), 1);
+    EXPECT_EQ(SEV.VSPrint.MarginLeft(), left);
+    EXPECT_EQ(SEV.VSPrint.MarginTop(), top);
+    EXPECT_EQ(Print_X0.num(), left);
+    SettingsFile file;
+    write_settings(file);
+    EXPECT_EQ(file.get("Marge", "Left_Margin"), number_text(left));
+    EXPECT_EQ(file.get("Marge", "Upper_Margin"), number_text(top));
+    view->close();
+}
+
+// A file holding a half-space alone: the model grid and the sheet give it one row, at the
+// location's altitude.
+TEST_F(SheetPage, AHalfSpaceAloneIsOneRowAtTheLocationsAltitude) {
+    std::string bytes = "4.5\r\n15,5000,50,80,628,1\r\n25,7000,50,37,1885,1\r\n"
+                        "40,12000,50,24,4948,1\r\n60,15000,50,13,11200,1\r\n45000,0,0\r\n";
+    for (int j = 2; j <= 20; ++j)
+        bytes += "0,0,0\r\n";
+    for (const char *text : {"", "", "VES 7", "100", "200", "300", ""})
+        bytes += std::string("\"") + text + "\"\r\n";
+    Spacing_File = std::string(OHMIRA_TEST_DATA) + "/../../data/DATAVES.TXT";
+    ASSERT_TRUE(open_sounding_file(write("HALF.QD3", bytes).toStdString()));
+    show_window();
+    QtUi::instance().sync_all();
+    EXPECT_EQ(Nb_Layers, 1);
+    EXPECT_EQ(SEV.Grid1.TextMatrix(1, 3), " 300  ");
+    EXPECT_EQ(SEV.Grid1.TextMatrix(2, 0), "");
+    show_print_tab();
+    const TableTrace &model = SEV.VSPrint.tables().at(0);
+    ASSERT_EQ(model.rows.size(), 2u);
+    EXPECT_EQ(model.rows[1], (std::vector<std::string>{" 450", "", "", " 300"}));
+    view->close();
+}
+
+// Courier chosen in the font list and the page turned in the page set-up dialog: the model
+// table's titles stand apart over their columns, and the long comment keeps the gap below the
+// table that it has on the upright page.
+TEST_F(SheetPage, CourierTitlesAndALongCommentOnATurnedPage) {
+    Comment = "Sondage réalisé en saison sèche près du forage du village, sur un sol argileux et "
+              "compact ; électrodes arrosées à chaque station, forte résistance de contact aux "
+              "grandes ouvertures, mesures répétées trois fois et moyennées ; bruit tellurique "
+              "notable l'après-midi, ligne électrique parallèle au profil.";
+    SEV.Text18.Text(Comment);
+    show_print_tab();
+    auto *fonts = qobject_cast<QComboBox *>(view->widget_of("ListePolices"));
+    ASSERT_NE(fonts, nullptr);
+    const int k = fonts->findText("Courier New");
+    ASSERT_GE(k, 0);
+    QtUi::instance().run([k] { SEV.ListePolices.user_select(k); });
+    QtUi::instance().sync_all();
+    ASSERT_EQ(SEV.VSPrint.FontName(), "Courier New");
+    // The gap between the model table and the comment's first line, on the comment's last page.
+    const auto comment_gap = [] {
+        for (const DisplayList &page : SEV.VSPrint.pages())
+            for (const TextOp &t : page.texts())
+                if (t.text.size() > 8 && Comment.find(t.text) == 0)
+                    return t.y - SEV.VSPrint.tables().at(0).bottom;
+        return -1.0;
+    };
+    const auto turn = [this](const char *orientation) {
+        testing::when_dialog_opens([orientation](QDialog &d) {
+            for (QRadioButton *b : d.findChildren<QRadioButton *>())
+                if (b->text().remove(u'&') == orientation)
+                    b->click();
+            d.accept();
+        });
+        QTest::mouseClick(view->widget_of("cmdPageSetup"), Qt::LeftButton);
+    };
+    turn("Portrait"); // the margins as the dialog gives them back
+    ASSERT_EQ(SEV.VSPrint.PageCount(), 2);
+    const double upright_gap = comment_gap();
+    ASSERT_GT(upright_gap, 0);
+    turn("Landscape");
+    ASSERT_EQ(SEV.VSPrint.PageCount(), 3);
+    EXPECT_NEAR(comment_gap(), upright_gap, 1e-6);
+    double end_before = SEV.VSPrint.MarginLeft();
+    for (const char *title : {"Resistivity", "Thickness", "Depth"}) {
+        bool found = false;
+        for (const TextOp &t : SEV.VSPrint.pages().at(1).texts())
+            if (t.text == title) {
+                found = true;
+                EXPECT_EQ(t.font.name, "Courier New");
+                EXPECT_GE(t.x, end_before) << title;
+                end_before = t.x + t.width;
+            }
+        EXPECT_TRUE(found) << title;
+    }
+    SEV.cmbZoomMode.ListIndex(zmWholePage);
+    SEV.VSPrint.PreviewPage(2);
+    QtUi::instance().sync_all();
+    ASSERT_TRUE(shot(view->widget_of("VSPrint"), "sheet-courier-landscape-comment"));
+    view->close();
 }
 
 // Printing into a PDF file: three copies make one file of three times the pages, drawn in the

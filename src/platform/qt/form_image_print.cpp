@@ -24,6 +24,7 @@ bool print_form_image(const Form &form) {
     if (choose_printer_output(printer) != PrintOutcome::printed) {
         return false;
     }
+    print_in_colour(printer);
     printer.setPrintRange(QPrinter::AllPages);
     printer.setCopyCount(1);
     printer.setDocName(Printer.DocName().empty() ? QStringLiteral("Ohmira")

@@ -148,6 +148,10 @@ void set_paper(QPrinter &printer, double width, double height) {
 
 } // namespace
 
+void print_in_colour(QPrinter &printer) {
+    printer.setColorMode(QPrinter::Color);
+}
+
 PrintOutcome print_job(const PrintJob &job) {
     if (job.pages.empty())
         return PrintOutcome::printed;
@@ -156,6 +160,7 @@ PrintOutcome print_job(const PrintJob &job) {
         chosen != PrintOutcome::printed)
         return chosen;
     set_paper(printer, job.pages.front().width, job.pages.front().height);
+    print_in_colour(printer);
     printer.setPrintRange(QPrinter::AllPages);
     printer.setDocName(job.title.empty() ? QStringLiteral("Ohmira") : qstr(job.title));
     const int copies = std::max(1, job.copies);

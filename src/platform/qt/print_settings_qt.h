@@ -24,6 +24,9 @@ const PrintSystem &print_system();
 void apply_settings(const PrintSettings &settings, QPrinter &printer);
 void read_settings(const QPrinter &printer, PrintSettings &settings);
 
+// Every job is printed in colour: the print system's default for a queue it knows nothing about
+// (no driver description) is grey, and a printer dialog accepted before may have changed it.
+void print_in_colour(QPrinter &printer);
 // Prints pages (each a display list in twips from the paper's top-left corner) on the printer,
 // honouring its page range and copies; false when the printer cannot start.
 bool print_pages(const std::vector<DisplayList> &pages, QPrinter &printer);
