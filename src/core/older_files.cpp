@@ -91,8 +91,8 @@ bool Load_QDE(std::string &path) {
         check_count(n);
         Nb_Points = static_cast<std::int16_t>(std::min(n, max_points));
         for (int i = 1; i <= n; ++i) {
-            const float spacing = read_scaled_single(in, 100.0f);
-            const float rho = read_scaled_single(in, 1.0f);
+            const double spacing = read_scaled_item(in, 100.0f);
+            const double rho = read_scaled_item(in, 1.0f);
             if (i > max_points)
                 continue; // beyond the table: read over
             Field_Data(i, 1) = spacing;
@@ -102,9 +102,9 @@ bool Load_QDE(std::string &path) {
             points_read = i;
         }
         for (int j = 1; j <= 10; ++j) {
-            const float rho = read_scaled_single(in, 1.0f);
-            const float thickness = read_scaled_single(in, 100.0f);
-            const float depth = read_scaled_single(in, 100.0f);
+            const double rho = read_scaled_item(in, 1.0f);
+            const double thickness = read_scaled_item(in, 100.0f);
+            const double depth = read_scaled_item(in, 100.0f);
             Model_Layers(1, j) = rho;
             Model_Layers(2, j) = thickness;
             Model_Layers(3, j) = depth;
