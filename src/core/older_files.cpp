@@ -43,14 +43,26 @@ void set_unmeasured_columns_zero(int row, int last_column = 6) {
         Field_Data(row, c) = zero;
 }
 
-constexpr Language_Text points_kept{" points gardés", " puntos guardados", " points kept"};
-constexpr Language_Text layers_kept{" couches gardées", " capas guardadas", " layers kept"};
+// What a count names, for one and for more.
+struct Counted_Text {
+    Language_Text one;
+    Language_Text many;
+};
 
-std::string kept_text(int kept, int in_file, const Language_Text &what) {
+constexpr Counted_Text points_kept{{" point gardé", " punto guardado", " point kept"},
+                                   {" points gardés", " puntos guardados", " points kept"}};
+constexpr Counted_Text layers_kept{{" couche gardée", " capa guardada", " layer kept"},
+                                   {" couches gardées", " capas guardadas", " layers kept"}};
+constexpr Counted_Text points_read_counted{{" point lu", " punto leído", " point read"},
+                                           {" points lus", " puntos leídos", " points read"}};
+
+// "2 of 5 points kept", "1 point kept": the noun agrees with the number just before it.
+std::string kept_text(int kept, int in_file, const Counted_Text &what) {
+    const bool of = in_file > kept;
+    const int last = of ? in_file : kept;
     return std::to_string(kept) +
-           (in_file > kept ? by_language(" sur ", " de ", " of ") + std::to_string(in_file)
-                           : std::string()) +
-           by_language(what);
+           (of ? by_language(" sur ", " de ", " of ") + std::to_string(in_file) : std::string()) +
+           by_language(last == 1 ? what.one : what.many);
 }
 
 // The read-error box of a file longer than the tables: the file, then what was kept; nothing
@@ -78,6 +90,10 @@ std::string points_kept_text(int kept, int in_file) {
 
 std::string layers_kept_text(int kept, int in_file) {
     return kept_text(kept, in_file, layers_kept);
+}
+
+std::string points_read_text(int read, int in_file) {
+    return kept_text(read, in_file, points_read_counted);
 }
 
 bool Load_QDE(std::string &path) {
