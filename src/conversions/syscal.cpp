@@ -244,8 +244,8 @@ void Syscal_Click() {
 
         const std::string name =
             InputBox(name_prompt(file.header, static_cast<int>(k)), "Ohmira file name");
-        if (name.empty()) {
-            continue; // no name: this sounding is not saved
+        if (name.find_first_not_of(" \t") == std::string::npos) {
+            continue; // no name, or only blanks: this sounding is not saved
         }
         File_Path = (name.front() == '/' ? std::string() : folder) + name + ".QD3";
         sort_syscal_points(points);
