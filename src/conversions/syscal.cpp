@@ -6,6 +6,7 @@
 
 #include "commands/open_save.h"
 #include "conversions/batch_run.h"
+#include "conversions/import_frame.h"
 #include "conversions/imported_sounding.h"
 #include "conversions/list_reader.h"
 #include "core/app_title.h"
@@ -176,7 +177,7 @@ void Syscal_Click() {
     dlg.Filter = "File Syscal *.DAT";
     dlg.DialogTitle = "OHMIRA File selection";
     dlg.FileName = "*.DAT";
-    if (!dlg.ShowOpen()) {
+    if (!show_conversion_open()) {
         SEV.Bilog.MousePointer(vbCrosshair);
         return;
     }

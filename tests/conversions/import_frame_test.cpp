@@ -5,7 +5,11 @@
 #include "conversions/oyo_astier_conversions.h"
 #include "conversions_fixture.h"
 #include "form/applied_array.h"
+#include "form/settings_values.h"
+#include "platform/files.h"
 #include "sample_files.h"
+
+#include <filesystem>
 
 namespace ohmira::test {
 namespace {
@@ -57,6 +61,52 @@ TEST_F(ImportFrame, EachMenuItemOpensItsDialogAndCancelChangesNothing) {
         EXPECT_EQ(SEV.Bilog.MousePointer(), vbCrosshair);
         EXPECT_TRUE(files().empty());
     }
+}
+
+TEST_F(ImportFrame, ConversionDialogsOpenWhereTheSoundingOrTheLastFileChosenIs) {
+    connect_conversions_events();
+    Niveau = "0";
+    Spacing_File = write_bytes("DATAVES.TXT", spacing_table(4));
+    const std::string kept = open_kept_sounding();
+    const std::string here = folder_of(kept);
+    // Whatever folder the last dialog of another command used, each conversion's first dialog
+    // opens in the folder of the sounding on screen.
+    for (MenuItem *item : {&SEV.Geotrade, &SEV.NAbem, &SEV.SAS1000, &SEV.PASI, &SEV.OYO,
+                           &SEV.astier, &SEV.Syscal, &SEV.RES2DINV, &SEV.Sheet}) {
+        SCOPED_TRACE(item->Name());
+        SEV.CmDialog1.InitDir = "/elsewhere/";
+        host_ = ScriptedDialogHost{cancel_open()};
+        item->user_click();
+        ASSERT_EQ(host_.records().size(), 1u);
+        EXPECT_EQ(host_.records()[0].initial_dir, here);
+    }
+
+    // A file chosen in another folder: that conversion's dialog opens there next time, even with
+    // the first sounding on screen again; the other conversions still open beside the sounding.
+    std::filesystem::create_directory(path("survey"));
+    const std::string ves = write_bytes("survey/W12.VES", abem_sample());
+    host_ = ScriptedDialogHost{answer_open({ves}), answer_box(vbYes)};
+    SEV.NAbem.user_click();
+    ASSERT_TRUE(std::filesystem::exists(path("survey/W12.QD3")));
+    ASSERT_TRUE(open_sounding_file(kept));
+    host_ = ScriptedDialogHost{cancel_open(), cancel_open()};
+    SEV.NAbem.user_click();
+    SEV.OYO.user_click();
+    ASSERT_EQ(host_.records().size(), 2u);
+    EXPECT_EQ(host_.records()[0].initial_dir, folder_of(ves));
+    EXPECT_EQ(host_.records()[1].initial_dir, here);
+
+    // The sheet's resistivity file is looked for beside the spread file just chosen, even after
+    // one was chosen elsewhere.
+    const std::string spread = write_bytes("spread.TXT", "1\r\n2\r\n5\r\n");
+    const std::string rho = write_bytes("survey/rho.TXT", "S1 0 0 0 10 20 30\r\n");
+    host_ = ScriptedDialogHost{answer_open({spread}), answer_open({rho}), answer_box(vbOK)};
+    SEV.Sheet.user_click();
+    ASSERT_TRUE(std::filesystem::exists(path("survey/S1.QD3")));
+    host_ = ScriptedDialogHost{answer_open({spread}), cancel_open()};
+    SEV.Sheet.user_click();
+    ASSERT_EQ(host_.records().size(), 2u);
+    EXPECT_EQ(host_.records()[1].initial_dir, here);
 }
 
 TEST_F(ImportFrame, ImportedFileIsSavedBesideTheInputAfterTheQuestion) {
