@@ -39,6 +39,7 @@ ImportedSounding parse_abem_ves(ListReader &in) {
         in.integer();
         const int n = in.integer();
         s.rows_in_file = n;
+        s.count_line = in.line_number();
         for (int i = 1; i <= n; ++i) {
             const double ab2 = in.number();
             const double rho = in.number();
@@ -98,6 +99,7 @@ ImportedSounding parse_sas1000_amp(ListReader &in) {
         const std::string z = Mid(location, 58, 12);
         const int n = CInt_or_throw(Val(Mid(in.text(), 44, 13)));
         s.rows_in_file = n;
+        s.count_line = in.line_number();
         std::string line;
         for (int k = 0; k < 3; ++k)
             line = in.line();

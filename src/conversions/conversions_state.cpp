@@ -6,6 +6,7 @@ namespace ohmira {
 
 void reset_conversions_state() {
     reset_batch_conversions_state();
+    Conversion_Folders.clear();
 }
 
 } // namespace ohmira

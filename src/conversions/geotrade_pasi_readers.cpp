@@ -1,7 +1,8 @@
 #include "conversions/geotrade_pasi_readers.h"
 
-#include <ctime>
-#include <sys/stat.h>
+#include <array>
+#include <cmath>
+#include <optional>
 
 #include "conversions/abem_sas_readers.h"
 #include "conversions/import_frame.h"
@@ -66,23 +67,34 @@ ImportedSounding parse_pasi_txt(ListReader &in) {
     s.data_source = "PASI";
     try {
         s.select_schlumberger = in.text() == "SCHLUMBERGER";
-        in.text();
+        s.comment = pasi_comment(in.text());
         int beyond = 0; // records beyond the table, counted for the box that says what was kept
+        // A current or voltage whose µA or µV leave the numbers stops the read at its item.
+        const auto micro = [&](double value) {
+            if (!std::isfinite(value * 1000000)) {
+                s.beyond_file = number_text(value);
+                throw RuntimeError(err::Overflow);
+            }
+            return value * 1000000;
+        };
         while (!in.eof()) {
+            const bool kept = static_cast<int>(s.rows.size()) < max_field_rows;
             FieldRow row{};
             row[1] = in.number();
             row[3] = in.number();
             in.word();
             const double current = in.number();
+            if (kept)
+                row[6] = micro(current);
             const double voltage = in.number();
+            if (kept)
+                row[4] = micro(voltage);
             in.word();
             in.word();
-            if (static_cast<int>(s.rows.size()) >= max_field_rows) {
+            if (!kept) {
                 ++beyond;
                 continue;
             }
-            row[6] = current * 1000000;
-            row[4] = voltage * 1000000;
             s.add_row(row);
         }
         if (beyond > 0) {
@@ -114,13 +126,47 @@ std::vector<FieldRow> parse_spacing_table(ListReader &in, bool single_value) {
     return table;
 }
 
-std::string pasi_comment(const std::string &path) {
-    struct stat st {};
-    std::tm t{};
-    if (::stat(path.c_str(), &st) != 0 || !::localtime_r(&st.st_mtime, &t))
+namespace {
+
+// The day, month and year of a date item ("12/03/2019", "12.03.19", "2019-03-12", a time may
+// follow), as the file writes their digits; empty when the item holds no date.
+std::optional<std::array<std::string, 3>> date_parts(const std::string &item) {
+    std::array<std::string, 3> part;
+    std::size_t k = 0;
+    std::size_t i = item.find_first_not_of(' ');
+    for (; i < item.size() && item[i] != ' '; ++i) {
+        const char c = item[i];
+        if (c >= '0' && c <= '9')
+            part[k] += c;
+        else if ((c == '/' || c == '.' || c == '-') && k < 2 && !part[k].empty())
+            ++k;
+        else
+            return std::nullopt;
+    }
+    if (k != 2 || part[2].empty() || part[0].size() > 4 || part[1].size() > 2 || part[2].size() > 4)
+        return std::nullopt;
+    if (part[0].size() == 4) // year first
+        std::swap(part[0], part[2]);
+    if (part[0].size() > 2)
+        return std::nullopt;
+    const int first = std::stoi(part[0]);
+    const int second = std::stoi(part[1]);
+    if (first <= 12 && second > 12 && second <= 31) // month first
+        std::swap(part[0], part[1]);
+    const int day = std::stoi(part[0]);
+    const int month = std::stoi(part[1]);
+    if (day < 1 || day > 31 || month < 1 || month > 12)
+        return std::nullopt;
+    return part;
+}
+
+} // namespace
+
+std::string pasi_comment(const std::string &date_item) {
+    const auto date = date_parts(date_item);
+    if (!date)
         return "Date : ..";
-    return "Date : " + std::to_string(t.tm_mday) + "." + std::to_string(t.tm_mon + 1) + "." +
-           std::to_string(t.tm_year + 1900);
+    return "Date : " + (*date)[0] + "." + (*date)[1] + "." + (*date)[2];
 }
 
 bool Read_Geotrade_GTR(std::string &path) {
@@ -134,7 +180,6 @@ bool Read_PASI_TXT(std::string &path, const std::vector<FieldRow> &spacing_table
     show_import_failure(s, path);
     if (!s.keep())
         return false;
-    s.comment = pasi_comment(path);
     commit_import(s, &spacing_table);
     return true;
 }

@@ -16,7 +16,7 @@ class ListReader;
 // most 0.1 mA is dropped (titles, lines without a current).
 ImportedSounding parse_geotrade_gtr(ListReader &in);
 
-// PASI: the array name, one ignored text, then rows of seven numbers (AB/2, MN/2, -, current,
+// PASI: the array name, the date of the survey, then rows of seven numbers (AB/2, MN/2, -, current,
 // voltage, -, -) to the end; voltage and current are kept in µV and µA.
 ImportedSounding parse_pasi_txt(ListReader &in);
 
@@ -31,7 +31,9 @@ bool Read_PASI_TXT(std::string &path, const std::vector<FieldRow> &spacing_table
 // Conversions ▸ PASI to QD3.
 void PASI_Click();
 
-// The comment of a PASI import: "Date : " and the day, month and year of the file's last change.
-std::string pasi_comment(const std::string &path);
+// The comment of a PASI import from the date item the file holds after the array's name:
+// "Date : " and its day, month and year joined by "." ("Date : 12.03.2019"), or "Date : .." when
+// the item is no date.
+std::string pasi_comment(const std::string &date_item);
 
 } // namespace ohmira

@@ -2,6 +2,7 @@
 
 #include "commands/open_save.h"
 #include "conversions/abem_sas_readers.h"
+#include "conversions/conversions_state.h"
 #include "conversions/geotrade_pasi_readers.h"
 #include "conversions/imported_sounding.h"
 #include "core/older_files.h"
@@ -20,6 +21,19 @@ const std::array<ImportMember, 3> import_members = {{
     {&AppControls::SAS1000, "Fichier Ohmira *.amp", "*.amp", Read_SAS1000_AMP},
 }};
 
+bool show_conversion_open(const std::string &folder) {
+    CommonDialog &d = SEV.CmDialog1;
+    const std::string key = d.DialogTitle + '\n' + d.Filter;
+    const auto last = Conversion_Folders.find(key);
+    d.InitDir = !folder.empty()                    ? folder
+                : last != Conversion_Folders.end() ? last->second
+                                                   : dialog_folder();
+    if (!d.ShowOpen())
+        return false;
+    Conversion_Folders[key] = folder_of(d.SelectedFiles().front());
+    return true;
+}
+
 bool choose_import_file(const std::string &filter, const std::string &title,
                         const std::string &file_name) {
     CommonDialog &d = SEV.CmDialog1;
@@ -28,7 +42,7 @@ bool choose_import_file(const std::string &filter, const std::string &title,
     d.Filter = filter;
     d.DialogTitle = title;
     d.FileName = file_name;
-    return d.ShowOpen();
+    return show_conversion_open();
 }
 
 void save_import() {

@@ -33,6 +33,12 @@ void SAS1000_Click();
 // Imports a QDE file; no command of the window reaches it.
 void Import_QDE_File();
 
+// Shows CmDialog1's open dialog as the caller set it, in `folder` when given, else in the folder
+// of the last file chosen in this dialog (its title and filter), else in the folder of the
+// sounding on screen; the folder of the file chosen is kept for the next time. True when a file
+// was chosen.
+bool show_conversion_open(const std::string &folder = {});
+
 // Shows the open dialog of CmDialog1 as the import commands set it (Explorer flag, the filter,
 // title and proposed name); true when a file was chosen.
 bool choose_import_file(const std::string &filter, const std::string &title,

@@ -81,8 +81,37 @@ ImportedSounding parse_file(const std::string &path, SoundingParser parse) {
 
 void ImportedSounding::stop(const RuntimeError &e, const ListReader &in) {
     error = e.number;
+    detail = read_stop_detail(in, error, beyond_file, count_line, rows_in_file,
+                              static_cast<int>(rows.size()));
+}
+
+namespace {
+
+// An item of a file as a box names it: its first 20 characters (whole UTF-8 characters), then
+// "..." when longer; line ends and tabs inside a quoted item become blanks.
+std::string item_name(const std::string &item) {
+    std::string name;
+    int characters = 0;
+    for (const char c : item) {
+        const bool starts_character = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (starts_character && ++characters > 20)
+            return name + "...";
+        name += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
+    }
+    return name;
+}
+
+} // namespace
+
+std::string read_stop_detail(const ListReader &in, int error, const std::string &beyond_file,
+                             int count_line, int announced, int read) {
     if (!beyond_file.empty())
-        detail = value_at_line(in.line_number(), beyond_file);
+        return value_at_line(in.line_number(), beyond_file);
+    if (!in.refused_item().empty())
+        return value_at_line(in.line_number(), item_name(in.refused_item()));
+    if (error == err::InputPastEnd && count_line > 0 && read < announced)
+        return value_at_line(count_line, std::to_string(announced));
+    return {};
 }
 
 std::string line_place(int line) {

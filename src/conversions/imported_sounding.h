@@ -39,6 +39,7 @@ struct ImportedSounding {
     // that holds it ("line 9: XYZ:9").
     std::string detail;
     int rows_in_file = 0; // the points the file declares or holds, when the reader knows them
+    int count_line = 0;   // the line of the file that declares rows_in_file; 0: none does
 
     // Appends a row, refused beyond the 51 rows of the field table (error 9) or when a value
     // computed from the file left the range of numbers or of the QD3 layout (error 6, the value
@@ -49,8 +50,8 @@ struct ImportedSounding {
     // bits, the spacing kept in beyond_file), then its decimal exponent at the end of the read.
     void track_ab2(double ab2);
     void finish_ab2();
-    // The read stopped by `e`: its number kept, and a value beyond the layout named with the
-    // line of `in` where it stands.
+    // The read stopped by `e`: its number kept, and what stopped it named with its line (see
+    // read_stop_detail).
     void stop(const RuntimeError &e, const ListReader &in);
     // Something to keep: a file read whole, or the rows read before an error.
     bool keep() const { return refusal.empty() && (error == 0 || !rows.empty()); }
@@ -61,6 +62,13 @@ using SoundingParser = ImportedSounding (*)(ListReader &);
 // Opens path through the list reader and parses it; an error of the open or the parse is kept in
 // `error`, with what was read before it.
 ImportedSounding parse_file(const std::string &path, SoundingParser parse);
+
+// What the box of a read that `in` stopped with `error` names: a value beyond the QD3 layout
+// (`beyond_file`) or the item refused, with the line that holds it ("line 5: abc"); for a file
+// that ends before the `announced` points declared on `count_line`, that count and its line
+// ("line 2: 5"); "" otherwise.
+std::string read_stop_detail(const ListReader &in, int error, const std::string &beyond_file,
+                             int count_line = 0, int announced = 0, int read = 0);
 
 // Shows the box of a failed read of path: the refusal's text, or the read error; the file under
 // it, then what the read stopped at and how many points were kept.

@@ -136,6 +136,7 @@ std::string ListReader::quoted() {
 }
 
 std::string ListReader::text() {
+    refused_item_.clear();
     if (at_end())
         throw RuntimeError(err::InputPastEnd);
     skip_blanks();
@@ -156,6 +157,7 @@ std::string ListReader::text() {
 }
 
 std::string ListReader::number_token() {
+    refused_item_.clear();
     if (at_end())
         throw RuntimeError(err::InputPastEnd);
     while (is_blank(data_[pos_]) || is_line_end(data_[pos_]))
@@ -176,8 +178,19 @@ std::string ListReader::word() {
     return cp1252_to_utf8(number_token());
 }
 
-double ListReader::number() {
-    const auto value = parse_number_item(number_token());
+template <typename Read> auto ListReader::keep_refused(const std::string &token, Read read) {
+    try {
+        return read(token);
+    } catch (const RuntimeError &) {
+        refused_item_ = cp1252_to_utf8(token);
+        throw;
+    }
+}
+
+namespace {
+
+double number_of(const std::string &token) {
+    const auto value = parse_number_item(token);
     if (!value)
         throw RuntimeError(err::TypeMismatch);
     if (!std::isfinite(*value))
@@ -185,22 +198,33 @@ double ListReader::number() {
     return *value;
 }
 
+} // namespace
+
+double ListReader::number() {
+    return keep_refused(number_token(), number_of);
+}
+
 float ListReader::single() {
-    const double v = number();
-    if (std::fabs(v) > std::numeric_limits<float>::max())
-        throw RuntimeError(err::Overflow);
-    return static_cast<float>(v);
+    return keep_refused(number_token(), [](const std::string &token) {
+        const double v = number_of(token);
+        if (std::fabs(v) > std::numeric_limits<float>::max())
+            throw RuntimeError(err::Overflow);
+        return static_cast<float>(v);
+    });
 }
 
 std::int16_t ListReader::integer() {
-    return CInt_or_throw(number());
+    return keep_refused(number_token(),
+                        [](const std::string &token) { return CInt_or_throw(number_of(token)); });
 }
 
 std::int32_t ListReader::long_number() {
-    return CLng_or_throw(number());
+    return keep_refused(number_token(),
+                        [](const std::string &token) { return CLng_or_throw(number_of(token)); });
 }
 
 std::string ListReader::line() {
+    refused_item_.clear();
     if (at_end())
         throw RuntimeError(err::InputPastEnd);
     const auto start = pos_;

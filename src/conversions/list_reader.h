@@ -52,6 +52,9 @@ public:
     // The line of the file (from 1) that holds the item or line read last, for a box that
     // names where a value stands.
     int line_number() const;
+    // The item that stopped the last read, as the file holds it: a text where a number is
+    // expected (13) or a number too large for its type (6); empty after any other read.
+    const std::string &refused_item() const { return refused_item_; }
 
 private:
     bool at_end() const;
@@ -60,6 +63,8 @@ private:
     void consume_delimiter();
     std::string quoted();
     std::string number_token();
+    // read(token) for the item just taken; a RuntimeError of it keeps the token as refused_item().
+    template <typename Read> auto keep_refused(const std::string &token, Read read);
 
     std::string data_;
     std::size_t pos_ = 0;
@@ -67,6 +72,7 @@ private:
     std::size_t item_start_ = 0;         // where the item or line read last begins
     mutable std::size_t counted_to_ = 0; // line ends counted before this position
     mutable int line_ = 1;               // the line at counted_to_
+    std::string refused_item_;
 };
 
 } // namespace ohmira

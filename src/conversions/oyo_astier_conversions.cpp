@@ -11,6 +11,7 @@
 #include "conversions/imported_sounding.h"
 #include "conversions/list_reader.h"
 #include "core/app_title.h"
+#include "core/older_files.h"
 #include "core/qd3_limits.h"
 #include "core/sounding.h"
 #include "editor/data_entry.h"
@@ -24,13 +25,12 @@ namespace ohmira {
 
 namespace {
 
-// A point count beyond the field table, or negative, is refused.
-int checked_count(int n) {
-    if (n < 0)
-        throw RuntimeError(err::InvalidCall);
-    if (n > max_field_rows)
-        throw RuntimeError(err::SubscriptRange);
-    return n;
+// A point count beyond the field table, or negative, is refused, named with its line.
+int checked_count(ConvertedFile &f, int n, int line) {
+    if (n >= 0 && n <= max_field_rows)
+        return n;
+    f.detail = value_at_line(line, std::to_string(n));
+    throw RuntimeError(n < 0 ? err::InvalidCall : err::SubscriptRange);
 }
 
 void skip_lines(ListReader &in, int count) {
@@ -79,6 +79,19 @@ void add_point(ConvertedFile &f, const ConversionPoint &p, const ListReader &in)
     f.points.push_back(p);
 }
 
+// The read stopped by `e`: nothing is written, and the box names what stopped it; a file that
+// ends before the `announced` points of `count_line` also says how many it holds.
+void stop_conversion(ConvertedFile &f, const RuntimeError &e, const ListReader &in, int count_line,
+                     int announced) {
+    f.error = e.number;
+    if (!f.detail.empty())
+        return; // a value beyond the QD3 layout, named by add_point
+    const int read = static_cast<int>(f.points.size());
+    f.detail = read_stop_detail(in, e.number, {}, count_line, announced, read);
+    if (e.number == err::InputPastEnd && read < announced)
+        f.detail += "\n\r" + points_read_text(read, announced);
+}
+
 float rounded(double value) {
     const auto item = static_cast<float>(round_half_even(value));
     if (!std::isfinite(item))
@@ -90,6 +103,8 @@ float rounded(double value) {
 
 ConvertedFile parse_oyo_csv(ListReader &in) {
     ConvertedFile f;
+    int n = 0;
+    int count_line = 0;
     try {
         skip_lines(in, 4);
         in.text();
@@ -100,13 +115,14 @@ ConvertedFile parse_oyo_csv(ListReader &in) {
         const std::string array_name = in.text();
         in.text();
         const int count = in.integer();
+        count_line = in.line_number();
         skip_lines(in, 3);
         if (mode != "Resistivity") {
             f.refusal = "Only resistivity mode";
             f.detail = value_at_line(mode_line, mode);
             return f;
         }
-        const int n = checked_count(count);
+        n = checked_count(f, count, count_line);
         f.array = oyo_array_named(array_name).array;
         for (int i = 1; i <= n; ++i) {
             ConversionPoint p;
@@ -122,20 +138,24 @@ ConvertedFile parse_oyo_csv(ListReader &in) {
             add_point(f, p, in);
         }
     } catch (const RuntimeError &e) {
-        f.error = e.number;
+        stop_conversion(f, e, in, count_line, n);
     }
     return f;
 }
 
 ConvertedFile parse_astier_dat(ListReader &in) {
     ConvertedFile f;
+    int n = 0;
+    int count_line = 0;
     try {
         const std::string t1 = in.text();
         const std::string t2 = in.text();
         const std::string t3 = in.text();
         for (int k = 0; k < 3; ++k)
             in.text();
-        const int n = checked_count(in.integer());
+        const int count = in.integer();
+        count_line = in.line_number();
+        n = checked_count(f, count, count_line);
         for (int i = 1; i <= n; ++i) {
             ConversionPoint p;
             p.ab2 = in.number();
@@ -148,7 +168,7 @@ ConvertedFile parse_astier_dat(ListReader &in) {
         f.texts[4] = "0";
         f.texts[5] = t3;
     } catch (const RuntimeError &e) {
-        f.error = e.number;
+        stop_conversion(f, e, in, count_line, n);
     }
     return f;
 }

@@ -9,6 +9,7 @@
 
 #include "commands/open_save.h"
 #include "conversions/batch_run.h"
+#include "conversions/import_frame.h"
 #include "conversions/imported_sounding.h"
 #include "conversions/list_reader.h"
 #include "core/app_title.h"
@@ -318,7 +319,7 @@ void RES2DINV_Click() {
     dlg.FileName = "*.DAT";
     std::string data_path; // the file an error of the command stops at
     try {
-        if (!dlg.ShowOpen()) {
+        if (!show_conversion_open()) {
             Draw_Mode.clear(); // a cancel ends the command without a word
             return;
         }

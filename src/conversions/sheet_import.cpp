@@ -7,6 +7,7 @@
 
 #include "commands/open_save.h"
 #include "conversions/batch_run.h"
+#include "conversions/import_frame.h"
 #include "conversions/imported_sounding.h"
 #include "conversions/list_reader.h"
 #include "conversions/res2dinv.h"
@@ -37,15 +38,15 @@ bool in_field(unsigned char c) {
     return c >= 35 && c <= 122;
 }
 
-// Asks for one text file; false when cancelled.
-bool choose_text_file(const char *title) {
+// Asks for one text file, in `folder` when given; false when cancelled.
+bool choose_text_file(const char *title, const std::string &folder = {}) {
     CommonDialog &dlg = SEV.CmDialog1;
     dlg.CancelError = true;
     dlg.Flags = cdlOFNExplorer;
     dlg.Filter = "Text file (*.TXT)| *.TXT    ";
     dlg.DialogTitle = title;
     dlg.FileName = "*.TXT";
-    if (!dlg.ShowOpen()) {
+    if (!show_conversion_open(folder)) {
         return false;
     }
     File_Name = dlg.FileTitle;
@@ -197,8 +198,7 @@ void Sheet_Click() {
 
         Draw_Mode = "NORMAL";
         // The resistivity file is looked for beside the spread file.
-        SEV.CmDialog1.InitDir = folder_of(File_Path);
-        if (!choose_text_file("Resistivity data file selection")) {
+        if (!choose_text_file("Resistivity data file selection", folder_of(File_Path))) {
             Draw_Mode.clear(); // a cancel ends the command without a word
             return;
         }

@@ -6,6 +6,7 @@
 
 #include "commands/open_save.h"
 #include "conversions/batch_run.h"
+#include "conversions/import_frame.h"
 #include "conversions/imported_sounding.h"
 #include "conversions/list_reader.h"
 #include "core/app_title.h"
@@ -176,7 +177,7 @@ void Syscal_Click() {
     dlg.Filter = "File Syscal *.DAT";
     dlg.DialogTitle = "OHMIRA File selection";
     dlg.FileName = "*.DAT";
-    if (!dlg.ShowOpen()) {
+    if (!show_conversion_open()) {
         SEV.Bilog.MousePointer(vbCrosshair);
         return;
     }
@@ -244,8 +245,8 @@ void Syscal_Click() {
 
         const std::string name =
             InputBox(name_prompt(file.header, static_cast<int>(k)), "Ohmira file name");
-        if (name.empty()) {
-            continue; // no name: this sounding is not saved
+        if (name.find_first_not_of(" \t") == std::string::npos) {
+            continue; // no name, or only blanks: this sounding is not saved
         }
         File_Path = (name.front() == '/' ? std::string() : folder) + name + ".QD3";
         sort_syscal_points(points);

@@ -43,14 +43,26 @@ void set_unmeasured_columns_zero(int row, int last_column = 6) {
         Field_Data(row, c) = zero;
 }
 
-constexpr Language_Text points_kept{" points gardés", " puntos guardados", " points kept"};
-constexpr Language_Text layers_kept{" couches gardées", " capas guardadas", " layers kept"};
+// What a count names, for one and for more.
+struct Counted_Text {
+    Language_Text one;
+    Language_Text many;
+};
 
-std::string kept_text(int kept, int in_file, const Language_Text &what) {
+constexpr Counted_Text points_kept{{" point gardé", " punto guardado", " point kept"},
+                                   {" points gardés", " puntos guardados", " points kept"}};
+constexpr Counted_Text layers_kept{{" couche gardée", " capa guardada", " layer kept"},
+                                   {" couches gardées", " capas guardadas", " layers kept"}};
+constexpr Counted_Text points_read_counted{{" point lu", " punto leído", " point read"},
+                                           {" points lus", " puntos leídos", " points read"}};
+
+// "2 of 5 points kept", "1 point kept": the noun agrees with the number just before it.
+std::string kept_text(int kept, int in_file, const Counted_Text &what) {
+    const bool of = in_file > kept;
+    const int last = of ? in_file : kept;
     return std::to_string(kept) +
-           (in_file > kept ? by_language(" sur ", " de ", " of ") + std::to_string(in_file)
-                           : std::string()) +
-           by_language(what);
+           (of ? by_language(" sur ", " de ", " of ") + std::to_string(in_file) : std::string()) +
+           by_language(last == 1 ? what.one : what.many);
 }
 
 // The read-error box of a file longer than the tables: the file, then what was kept; nothing
@@ -80,6 +92,10 @@ std::string layers_kept_text(int kept, int in_file) {
     return kept_text(kept, in_file, layers_kept);
 }
 
+std::string points_read_text(int read, int in_file) {
+    return kept_text(read, in_file, points_read_counted);
+}
+
 bool Load_QDE(std::string &path) {
     Max_AB2 = 1;
     int points_read = 0;
@@ -91,8 +107,8 @@ bool Load_QDE(std::string &path) {
         check_count(n);
         Nb_Points = static_cast<std::int16_t>(std::min(n, max_points));
         for (int i = 1; i <= n; ++i) {
-            const float spacing = read_scaled_single(in, 100.0f);
-            const float rho = read_scaled_single(in, 1.0f);
+            const double spacing = read_scaled_item(in, 100.0f);
+            const double rho = read_scaled_item(in, 1.0f);
             if (i > max_points)
                 continue; // beyond the table: read over
             Field_Data(i, 1) = spacing;
@@ -102,9 +118,9 @@ bool Load_QDE(std::string &path) {
             points_read = i;
         }
         for (int j = 1; j <= 10; ++j) {
-            const float rho = read_scaled_single(in, 1.0f);
-            const float thickness = read_scaled_single(in, 100.0f);
-            const float depth = read_scaled_single(in, 100.0f);
+            const double rho = read_scaled_item(in, 1.0f);
+            const double thickness = read_scaled_item(in, 100.0f);
+            const double depth = read_scaled_item(in, 100.0f);
             Model_Layers(1, j) = rho;
             Model_Layers(2, j) = thickness;
             Model_Layers(3, j) = depth;

@@ -17,5 +17,7 @@ bool Load_SEV(std::string &path);
 // points kept", or "2 points kept" when the file's count is not known to be larger.
 std::string points_kept_text(int kept, int in_file);
 std::string layers_kept_text(int kept, int in_file);
+// "2 of 5 points read": what a file holds of the points it announces.
+std::string points_read_text(int read, int in_file);
 
 } // namespace ohmira

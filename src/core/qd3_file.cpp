@@ -195,15 +195,15 @@ void read_qd3_body(TextFile &in, bool &model_replaced) {
                                           100.0f,
                                           static_cast<float>(layout.i_divisor)};
 
-    float previous_spacing = 1;
-    float previous_rho = 1;
+    double previous_spacing = 1;
+    double previous_rho = 1;
     for (int i = 1; i <= n; ++i) {
         try {
             if (i > 51)
                 throw RuntimeError(err::SubscriptRange);
-            std::array<float, 6> v{};
+            std::array<double, 6> v{};
             for (int c = 0; c < 6; ++c)
-                v[c] = read_scaled_single(in, divisor[c]);
+                v[c] = read_scaled_item(in, divisor[c]);
             for (int c = 0; c < 6; ++c)
                 Field_Data(i, c + 1) = v[c];
             Field_Data(i, 7) = v[1];
@@ -234,9 +234,9 @@ void read_qd3_body(TextFile &in, bool &model_replaced) {
     model_replaced = true;
     Model_Layers.clear();
     for (int j = 1; j <= layout.layer_lines; ++j) {
-        const float rho = read_scaled_single(in, static_cast<float>(Rho_Scale));
-        const float thickness = read_scaled_single(in, 100.0f);
-        const float depth = read_scaled_single(in, 100.0f);
+        const double rho = read_scaled_item(in, static_cast<float>(Rho_Scale));
+        const double thickness = read_scaled_item(in, 100.0f);
+        const double depth = read_scaled_item(in, 100.0f);
         Model_Layers(1, j) = rho;
         Model_Layers(2, j) = thickness;
         Model_Layers(3, j) = depth;

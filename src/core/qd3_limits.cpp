@@ -126,11 +126,13 @@ std::string typed_value_name(const std::string &text) {
     return name.size() > 20 ? name.substr(0, 20) + "..." : name;
 }
 
-float read_scaled_single(TextFile &in, float divisor) {
+double read_scaled_item(TextFile &in, float divisor) {
     const double item = in.input_number();
     if (std::fabs(item) > std::numeric_limits<float>::max())
         throw ValueBeyondFile(number_text(item / divisor));
-    return static_cast<float>(item) / divisor;
+    // The decimal the file holds, not a single widened: 12187 / 100 is 121.87, never
+    // 121.870002746582, wherever the value is shown or computed with later.
+    return item / static_cast<double>(divisor);
 }
 
 } // namespace ohmira

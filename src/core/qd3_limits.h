@@ -46,8 +46,8 @@ std::string refused_value_text(const std::exception &e);
 // A typed text named in a box: without blanks, its first 20 characters and "..." when longer.
 std::string typed_value_name(const std::string &text);
 
-// An item read as a single and divided by its scale; an item beyond the single range throws
-// ValueBeyondFile with the value it stands for.
-float read_scaled_single(TextFile &in, float divisor);
+// An item divided by its scale, as the decimal the file holds (12187 / 100 is 121.87); an item
+// beyond the single range throws ValueBeyondFile with the value it stands for.
+double read_scaled_item(TextFile &in, float divisor);
 
 } // namespace ohmira

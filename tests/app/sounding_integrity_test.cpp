@@ -16,10 +16,10 @@
 #include "editor/field_grid.h"
 #include "editor/model_grid.h"
 #include "form/settings.h"
+#include "integrity_fixture.h"
 #include "platform/number_text.h"
 #include "platform/printer.h"
 #include "platform/user_feedback.h"
-#include "integrity_fixture.h"
 
 #include <array>
 #include <tuple>
@@ -94,7 +94,7 @@ TEST_F(SoundingIntegrity, EverySavePathWritesTheHeaderBoxes) {
             << p.name;
         EXPECT_EQ(Field_Data(2, 4).num(), 700) << p.name;
         EXPECT_EQ(Field_Data(2, 2).num(), 1885) << p.name; // K 18.85 × 700 / 7
-        EXPECT_EQ(Field_Data(3, 4).num(), 12.2f) << p.name;
+        EXPECT_EQ(Field_Data(3, 4).num(), 12.2) << p.name;
         expect_all_answered();
     }
 }
@@ -664,8 +664,8 @@ TEST_F(SoundingIntegrity, ReadersRefuseValuesTheFileCannotHoldAndNameThem) {
     };
     const Case cases[] = {
         {"POINT.QD3", replaced("15,5000,", "15,5E+38,"), "5E+36"}, // item beyond a single
-        {"LAYER.QD3", replaced("4000,200,0", "3E+09,200,0"), "3E+07"},
-        {"THICK.QD3", replaced("4000,200,0", "4000,1E+12,0"), "1E+10"},
+        {"LAYER.QD3", replaced("4000,200,0", "3E+09,200,0"), "30000000"},
+        {"THICK.QD3", replaced("4000,200,0", "4000,1E+12,0"), "10000000000"},
         {"OLD.QD3", replaced("4.5\r\n15,5000,", "4\r\n15,3E+38,"), "3E+37"},
         {"RHO.QDE", "2\r\n1000,45\r\n2000,5E+37\r\n" + qde_layers, "5E+37"},
         {"LAYER.SEV", "T\r\nx\r\n1,2,1\r\n1,1,120,1.5,1E+12,2,0\r\n2,1,110,2\r\n", "1000000000000"},
@@ -778,7 +778,8 @@ TEST_F(SoundingIntegrity, OpeningNeverRecomputesTheResistivities) {
          {{1.5, 27.8, 0.5, 1.2, 6.28, 10},
           {2.5, 35, 0.5, 1, 19.24, 10},
           {4, 41, 0.5, 0.8, 49.87, 10},
-          {6, 45, 0.5, 0.4, 112, 10}}},
+          {6, 45, 0.5, 0.4, 112, 10},
+          {10, 121.87, 0.5, 0.3, 313, 10}}},
         // Points 2 and 3 repeat spacing and ρa: a shift-compensated file.
         {"SHIFT.QD3",
          {{1.5, 50, 0.5, 0, 0, 0},
@@ -794,10 +795,14 @@ TEST_F(SoundingIntegrity, OpeningNeverRecomputesTheResistivities) {
         const std::string bytes = qd3_bytes(c.points, {{40, 2}, {200, 0}}, {"", "", "t"});
         const std::string p = folder.write(c.name, bytes);
         open_by_menu(p);
-        for (std::size_t i = 0; i < c.points.size(); ++i)
-            EXPECT_EQ(Field_Data(static_cast<int>(i) + 1, 2).num(),
-                      static_cast<float>(c.points[i][1]))
-                << i;
+        // Another tab and back: the values are the file's digits (121.87, never 121.870002746582).
+        SEV.SSTab1.user_select_tab(1);
+        SEV.SSTab1.user_select_tab(0);
+        for (std::size_t i = 0; i < c.points.size(); ++i) {
+            const int r = static_cast<int>(i) + 1;
+            EXPECT_EQ(Field_Data(r, 2).num(), c.points[i][1]) << i;
+            EXPECT_EQ(SEV.BuildGrid.TextMatrix(r, 6), Str(c.points[i][1])) << i;
+        }
         user.expect(answer_box(vbYes)); // "Recording File"
         SEV.NRecord.user_click();
         EXPECT_EQ(read_file(p).value_or(""), bytes);

@@ -61,23 +61,28 @@ TEST_F(AbemSas, AbemFileWithoutPointsOrLayersIsReadWhole) {
     EXPECT_EQ(Max_AB2, 0);
 }
 
-TEST_F(AbemSas, ReadErrorKeepsTheRowsReadOrNothing) {
+TEST_F(AbemSas, ReadErrorKeepsTheRowsReadOrNothingAndNamesTheValueAndItsLine) {
     struct Case {
         const char *name;
         std::string bytes;
         std::size_t rows; // rows kept; 0: the sounding is left as it was
-        const char *kept; // the box's last line
+        const char *tail; // the box's lines under the file
     };
     std::string sixty = "\"T\"\r\n1 60\r\n";
     for (int i = 1; i <= 60; ++i)
         sixty += std::to_string(i) + " 10 0\r\n";
+    std::string abc = abem_sample();
+    abc.replace(abc.find("120.4"), 5, "abc");
     const std::vector<Case> cases = {
         {"file ends in the points", lines({"\"T\"", "1 5", "1 10 0", "2 20 0"}), 2,
-         "2 of 5 points kept"},
-        {"file ends before any point", lines({"\"T\"", "1 5"}), 0, ""},
+         "line 2: 5\n\r2 of 5 points kept"},
+        {"file ends before any point", lines({"\"T\"", "1 5"}), 0, "line 2: 5"},
         {"more than 51 points", sixty, 51, "51 of 60 points kept"},
         {"a text in the points", lines({"\"T\"", "1 2", "1 10 0", "x 20 0"}), 1,
-         "1 of 2 points kept"},
+         "line 4: x\n\r1 of 2 points kept"},
+        {"a text for the third resistivity", abc, 2, "line 5: abc\n\r2 of 3 points kept"},
+        {"a text for the first spacing", lines({"\"T\"", "1 2", "a1 10 0"}), 0, "line 3: a1"},
+        {"a count beyond 16 bits", lines({"\"T\"", "1 99999"}), 0, "line 2: 99999"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,11 +94,10 @@ TEST_F(AbemSas, ReadErrorKeepsTheRowsReadOrNothing) {
         std::string p = write_bytes("T.VES", c.bytes);
         EXPECT_EQ(Read_ABEM_VES(p), c.rows > 0);
         ASSERT_EQ(box_texts(),
-                  std::vector<std::string>{"Reading File Error ...\n\r" + p +
-                                           (c.rows > 0 ? "\n\r" + std::string(c.kept) : "")});
+                  std::vector<std::string>{"Reading File Error ...\n\r" + p + "\n\r" + c.tail});
         EXPECT_EQ(host_.message_boxes()[0].icon, MsgIcon::Exclamation);
         EXPECT_EQ(Nb_Points, c.rows > 0 ? static_cast<int>(c.rows) : 7);
-        EXPECT_EQ(Comment, c.rows > 0 ? "T" : "previous");
+        EXPECT_EQ(Comment, c.rows > 0 ? (c.bytes == abc ? "Well 12, north" : "T") : "previous");
     }
 }
 
@@ -131,7 +135,7 @@ TEST_F(AbemSas, ValuesTheQd3FileCannotHoldStopTheReadAndAreNamed) {
         {"second resistivity", lines({"\"T\"", "1 2", "1.5 27.8 0", "3 5E+37 0", "0"}),
          "line 4: 5E+37\n\r1 of 2 points kept", 1},
         {"layer resistivity", lines({"\"T\"", "1 1", "1.5 27.8 0", "1", "1E+12 0 0 0 0 0 0"}),
-         "line 5: 1000000000000\n\r1 points kept", 1},
+         "line 5: 1000000000000\n\r1 point kept", 1},
         {"spacing beyond Max_AB2", lines({"\"T\"", "1 2", "100 10 0", "40000 20 0", "0"}),
          "line 4: 40000\n\r1 of 2 points kept", 1},
     };

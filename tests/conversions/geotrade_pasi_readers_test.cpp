@@ -71,6 +71,49 @@ TEST_F(GeotradePasi, SpacingTableOfTwoOrOneValuesPerRecord) {
     EXPECT_THROW(parse_spacing_table(long_table, false), RuntimeError);
 }
 
+TEST_F(GeotradePasi, PasiCommentCarriesTheDateTheFileHolds) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12/03/2019", "Date : 12.03.2019"}, {"2019-03-12", "Date : 12.03.2019"},
+        {"03/25/2019", "Date : 25.03.2019"}, {" 1.3.19 10:22", "Date : 1.3.19"},
+        {"Survey 4", "Date : .."},           {"", "Date : .."},
+        {"32/13/2019", "Date : .."},         {"12/03", "Date : .."},
+        {"12/03/2019/4", "Date : .."},       {"123456/1/1", "Date : .."},
+    };
+    for (const auto &[item, comment] : cases)
+        EXPECT_EQ(pasi_comment(item), comment) << item;
+}
+
+TEST_F(GeotradePasi, PasiReadErrorNamesTheValueAndItsLineAndCountsThePointsKept) {
+    struct Case {
+        char language;
+        std::vector<std::string> rows;
+        std::string tail; // the box's lines under the file
+    };
+    const std::string good = "1.5,0.5,0,100,0.25,0,0";
+    const Case cases[] = {
+        {'E', {good, "3 0.5 0 x1 0.05 0 0"}, "line 3: x1\n\r1 point kept"},
+        {'F', {good, "3 0.5 0 x1 0.05 0 0"}, "ligne 3 : x1\n\r1 point gardé"},
+        {'S', {good, "3 0.5 0 1E+305 0.05 0 0"}, "línea 3: 1E+305\n\r1 punto guardado"},
+        {'F', {good, good, "3 0.5 0 80 abc 0 0"}, "ligne 4 : abc\n\r2 points gardés"},
+        {'E', {good, good, "3 0.5 0 80"}, "2 points kept"}, // a row cut short: no value to name
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tail);
+        reset_core_state();
+        set_language(c.language);
+        host_ = ScriptedDialogHost{answer_box(vbOK)};
+        File_Name = "P.TXT";
+        std::vector<std::string> all = {"\"SCHLUMBERGER\",\"12/03/2019\""};
+        all.insert(all.end(), c.rows.begin(), c.rows.end());
+        std::string p = write_bytes("P.TXT", lines(all));
+        EXPECT_TRUE(Read_PASI_TXT(p));
+        ASSERT_EQ(host_.message_boxes().size(), 1u);
+        const std::string &box = host_.message_boxes()[0].text;
+        EXPECT_EQ(box.substr(box.find(p) + p.size()), "\n\r" + c.tail);
+        EXPECT_EQ(Comment, "Date : 12.03.2019");
+    }
+}
+
 class PasiImport : public ConversionsTest {
 protected:
     void SetUp() override {
@@ -106,7 +149,7 @@ TEST_F(PasiImport, RowsOverTheSpacingTableSavedAsQd3) {
         // In memory: the PASI rows over the table, ΔV and I in µV and µA, no ρa and no K.
         EXPECT_EQ(Nb_Points, 2);
         EXPECT_EQ(Data_Source, "PASI");
-        EXPECT_EQ(Comment.rfind("Date : ", 0), 0u);
+        EXPECT_EQ(Comment, "Date : 12.03.2019"); // the date the file holds
         EXPECT_EQ(Field_Data(2, 1).num(), 3);
         EXPECT_EQ(Field_Data(2, 4).num(), 50000);
         EXPECT_EQ(Field_Data(2, 6).num(), 80000000);

@@ -5,7 +5,11 @@
 #include "conversions/oyo_astier_conversions.h"
 #include "conversions_fixture.h"
 #include "form/applied_array.h"
+#include "form/settings_values.h"
+#include "platform/files.h"
 #include "sample_files.h"
+
+#include <filesystem>
 
 namespace ohmira::test {
 namespace {
@@ -59,6 +63,52 @@ TEST_F(ImportFrame, EachMenuItemOpensItsDialogAndCancelChangesNothing) {
     }
 }
 
+TEST_F(ImportFrame, ConversionDialogsOpenWhereTheSoundingOrTheLastFileChosenIs) {
+    connect_conversions_events();
+    Niveau = "0";
+    Spacing_File = write_bytes("DATAVES.TXT", spacing_table(4));
+    const std::string kept = open_kept_sounding();
+    const std::string here = folder_of(kept);
+    // Whatever folder the last dialog of another command used, each conversion's first dialog
+    // opens in the folder of the sounding on screen.
+    for (MenuItem *item : {&SEV.Geotrade, &SEV.NAbem, &SEV.SAS1000, &SEV.PASI, &SEV.OYO,
+                           &SEV.astier, &SEV.Syscal, &SEV.RES2DINV, &SEV.Sheet}) {
+        SCOPED_TRACE(item->Name());
+        SEV.CmDialog1.InitDir = "/elsewhere/";
+        host_ = ScriptedDialogHost{cancel_open()};
+        item->user_click();
+        ASSERT_EQ(host_.records().size(), 1u);
+        EXPECT_EQ(host_.records()[0].initial_dir, here);
+    }
+
+    // A file chosen in another folder: that conversion's dialog opens there next time, even with
+    // the first sounding on screen again; the other conversions still open beside the sounding.
+    std::filesystem::create_directory(path("survey"));
+    const std::string ves = write_bytes("survey/W12.VES", abem_sample());
+    host_ = ScriptedDialogHost{answer_open({ves}), answer_box(vbYes)};
+    SEV.NAbem.user_click();
+    ASSERT_TRUE(std::filesystem::exists(path("survey/W12.QD3")));
+    ASSERT_TRUE(open_sounding_file(kept));
+    host_ = ScriptedDialogHost{cancel_open(), cancel_open()};
+    SEV.NAbem.user_click();
+    SEV.OYO.user_click();
+    ASSERT_EQ(host_.records().size(), 2u);
+    EXPECT_EQ(host_.records()[0].initial_dir, folder_of(ves));
+    EXPECT_EQ(host_.records()[1].initial_dir, here);
+
+    // The sheet's resistivity file is looked for beside the spread file just chosen, even after
+    // one was chosen elsewhere.
+    const std::string spread = write_bytes("spread.TXT", "1\r\n2\r\n5\r\n");
+    const std::string rho = write_bytes("survey/rho.TXT", "S1 0 0 0 10 20 30\r\n");
+    host_ = ScriptedDialogHost{answer_open({spread}), answer_open({rho}), answer_box(vbOK)};
+    SEV.Sheet.user_click();
+    ASSERT_TRUE(std::filesystem::exists(path("survey/S1.QD3")));
+    host_ = ScriptedDialogHost{answer_open({spread}), cancel_open()};
+    SEV.Sheet.user_click();
+    ASSERT_EQ(host_.records().size(), 2u);
+    EXPECT_EQ(host_.records()[1].initial_dir, here);
+}
+
 TEST_F(ImportFrame, ImportedFileIsSavedBesideTheInputAfterTheQuestion) {
     const std::string input = write_bytes("S1.GTR", gtr_sample());
     host_ = ScriptedDialogHost{answer_open({input}), answer_box(vbYes)};
@@ -94,7 +144,7 @@ TEST_F(ImportFrame, ReadErrorSavesTheRowsReadAndARefusalNothing) {
     NAbem_Click();
     // The box says what was kept; the save question proposes No first.
     EXPECT_EQ(host_.records()[1].text,
-              "Reading File Error ...\n\r" + cut + "\n\r2 of 5 points kept");
+              "Reading File Error ...\n\r" + cut + "\n\rline 2: 5\n\r2 of 5 points kept");
     EXPECT_EQ(host_.records()[2].text.rfind("Recording File ", 0), 0u);
     EXPECT_EQ(host_.records()[2].default_button, 2);
     ASSERT_TRUE(std::filesystem::exists(path("cut.QD3")));

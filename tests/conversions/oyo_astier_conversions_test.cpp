@@ -95,6 +95,12 @@ TEST_F(OyoAstier, AstierTextsAndHalfToEvenRounding) {
 }
 
 TEST_F(OyoAstier, RefusedFilesWriteNothingAndLeaveTheSounding) {
+    // The sample announcing three points, with `third` as its last row.
+    const auto three_points = [](const std::string &third) {
+        std::string bytes = oyo_sample();
+        bytes.replace(bytes.find("Points,2"), 8, "Points,3");
+        return bytes + third;
+    };
     std::string many = "A,3,412.5\r\nx,y,z\r\n52\r\n";
     for (int i = 1; i <= 52; ++i)
         many += std::to_string(i) + ",10\r\n";
@@ -112,10 +118,19 @@ TEST_F(OyoAstier, RefusedFilesWriteNothingAndLeaveTheSounding) {
         {"survey mode in another case", "rl.csv", oyo_sample("RESISTIVITY"), OYO_Click,
          "Only resistivity mode", "line 5: RESISTIVITY"},
         {"OYO cut short", "cut.csv", oyo_sample().substr(0, oyo_sample().size() - 12), OYO_Click,
-         "Reading File Error ..."},
-        {"Astier with 52 points", "many.dat", many, astier_Click, "Reading File Error ..."},
+         "Reading File Error ...", "line 11: 2\n\r1 of 2 points read"},
+        {"OYO with fewer rows than it announces", "few.csv", three_points(""), OYO_Click,
+         "Reading File Error ...", "line 11: 3\n\r2 of 3 points read"},
+        {"OYO with a text for a spacing", "x1.csv",
+         three_points("3,x1,0.5,60,1.2,0,55.1,0,0,0,0,0,0\r\n"), OYO_Click,
+         "Reading File Error ...", "line 17: x1"},
+        {"Astier with 52 points", "many.dat", many, astier_Click, "Reading File Error ...",
+         "line 3: 52"},
         {"Astier with a text for a point", "bad.dat", lines({"A,3,4", "x,y,z", "1", "a,b"}),
-         astier_Click, "Reading File Error ..."},
+         astier_Click, "Reading File Error ...", "line 4: a"},
+        {"Astier with fewer rows than it announces", "few.dat",
+         lines({"A,3,4", "x,y,z", "2", "10,20"}), astier_Click, "Reading File Error ...",
+         "line 3: 2\n\r1 of 2 points read"},
         {"Astier empty", "empty.dat", "", astier_Click, "Reading File Error ..."},
         {"Astier resistivity a QD3 file cannot hold", "huge.dat",
          lines({"A,3,4", "x,y,z", "1", "10,5E+37"}), astier_Click, "Reading File Error ...",

@@ -117,16 +117,19 @@ TEST_F(SyscalCommand, EachSoundingIsNamedSortedAndSavedWithConfirmation) {
     expect_editor_save_keeps(path("second.QD3"));
 }
 
-TEST_F(SyscalCommand, AnEmptyOrCancelledNameSkipsTheSounding) {
+TEST_F(SyscalCommand, AnEmptyBlankOrCancelledNameSkipsTheSounding) {
     const std::string kept = open_kept_sounding();
-    host_.expect(answer_open({data_file()}));
-    host_.expect(answer_input(""));
-    host_.expect(cancel_input());
-    host_.expect(answer_box(vbOK));
-    Syscal_Click();
-    EXPECT_EQ(host_.pending(), 0u);
-    EXPECT_EQ(files(), (std::vector<std::string>{"keep.QD3", "survey.DAT"}));
-    expect_kept_sounding(kept);
+    for (const char *name : {"", "   ", " \t"}) {
+        SCOPED_TRACE(std::string("\"") + name + "\"");
+        host_.expect(answer_open({data_file()}));
+        host_.expect(answer_input(name));
+        host_.expect(cancel_input());
+        host_.expect(answer_box(vbOK));
+        Syscal_Click();
+        EXPECT_EQ(host_.pending(), 0u);
+        EXPECT_EQ(files(), (std::vector<std::string>{"keep.QD3", "survey.DAT"}));
+        expect_kept_sounding(kept);
+    }
 }
 
 TEST_F(SyscalCommand, MoreThanTenSoundingsStopWithABoxKeepingWhatWasSaved) {

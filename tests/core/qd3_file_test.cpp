@@ -86,16 +86,17 @@ TEST_F(Qd3Test, WritesTheExactBytesAndReadsThemBack) {
     EXPECT_EQ(File_Layout, 5);
     EXPECT_EQ(Rho_Scale, 100);
     EXPECT_EQ(Nb_Points, 3);
-    EXPECT_TRUE(Field_Data(1, 1).is_single());
-    EXPECT_EQ(Field_Data(1, 1).num(), 1.5f);
-    EXPECT_EQ(Field_Data(1, 2).num(), 123.46f);
-    EXPECT_EQ(Field_Data(1, 7).num(), 123.46f);
-    EXPECT_EQ(Field_Data(1, 3).num(), 0.5f);
-    EXPECT_EQ(Field_Data(1, 4).num(), 12.3f);
-    EXPECT_EQ(Field_Data(1, 6).num(), 100.0f);
-    EXPECT_EQ(Field_Data(3, 5).num(), 157079.6f); // 7 significant digits only
-    EXPECT_EQ(Model_Layers(2, 2).num(), 10.5f);
-    EXPECT_EQ(Model_Layers(3, 3).num(), 12.5f);
+    // The values are the decimals the file holds (single precision's 7 digits), not the singles
+    // widened: 123.46 is never 123.459999084473 once computed with or shown.
+    EXPECT_EQ(Field_Data(1, 1).num(), 1.5);
+    EXPECT_EQ(Field_Data(1, 2).num(), 123.46);
+    EXPECT_EQ(Field_Data(1, 7).num(), 123.46);
+    EXPECT_EQ(Field_Data(1, 3).num(), 0.5);
+    EXPECT_EQ(Field_Data(1, 4).num(), 12.3);
+    EXPECT_EQ(Field_Data(1, 6).num(), 100.0);
+    EXPECT_EQ(Field_Data(3, 5).num(), 157079.6); // 7 significant digits only
+    EXPECT_EQ(Model_Layers(2, 2).num(), 10.5);
+    EXPECT_EQ(Model_Layers(3, 3).num(), 12.5);
     EXPECT_EQ(Model_Layers(1, 4).num(), 0);
     EXPECT_EQ(Comment, "Near the well, north side");
     EXPECT_EQ(Graph_Title, "Sondage é1");
@@ -148,14 +149,14 @@ TEST_F(Qd3Test, LayoutDivisors) {
         int layout;
         std::string bytes;
         int rho_scale;
-        float rho, mn, dv, current, layer_rho;
+        double rho, mn, dv, current, layer_rho; // the file's decimals, read exactly
     } cases[] = {
         {"old.QD3", 3, "1\r\n100,4500,50,1234,31410,100\r\n5000,300,0\r\n" + zero_layers(19), 10,
-         450, 5, 123.4f, 100, 500},
+         450, 5, 123.4, 100, 500},
         {"frac.QD3", 3, "1.25\r\n100,4500,50,1234,31410,100\r\n5000,300,0\r\n" + zero_layers(19),
-         10, 450, 0.5f, 123.4f, 100, 500},
+         10, 450, 0.5, 123.4, 100, 500},
         {"old.ESW", 2, "1\r\n100,4500,50,1234,31410,100\r\n5000,300,0\r\n" + zero_layers(9), 1,
-         4500, 0.5f, 1.234f, 1, 5000},
+         4500, 0.5, 1.234, 1, 5000},
     };
     for (const auto &c : cases) {
         reset_core_state();
@@ -165,14 +166,14 @@ TEST_F(Qd3Test, LayoutDivisors) {
         EXPECT_TRUE(boxes().empty());
         EXPECT_EQ(File_Layout, c.layout);
         EXPECT_EQ(Rho_Scale, c.rho_scale);
-        EXPECT_EQ(Field_Data(1, 1).num(), 10.0f);
+        EXPECT_EQ(Field_Data(1, 1).num(), 10.0);
         EXPECT_EQ(Field_Data(1, 2).num(), c.rho);
         EXPECT_EQ(Field_Data(1, 3).num(), c.mn);
         EXPECT_EQ(Field_Data(1, 4).num(), c.dv);
-        EXPECT_EQ(Field_Data(1, 5).num(), 314.1f);
+        EXPECT_EQ(Field_Data(1, 5).num(), 314.1);
         EXPECT_EQ(Field_Data(1, 6).num(), c.current);
         EXPECT_EQ(Model_Layers(1, 1).num(), c.layer_rho);
-        EXPECT_EQ(Model_Layers(2, 1).num(), 3.0f);
+        EXPECT_EQ(Model_Layers(2, 1).num(), 3.0);
         EXPECT_EQ(Data_Source, "PASI"); // no texts in the file: kept
         EXPECT_EQ(Comment, "");
     }

@@ -38,6 +38,7 @@ protected:
         QStringList seen;
         when_open<QFileDialog>([&, answers](QFileDialog &d) {
             seen << d.windowTitle() << d.nameFilters().join(";");
+            dialog_folder = d.directory().absolutePath();
             testing::type_file_name(d, file);
             if (item == "Geotrade")
                 d.grab().save(shots + "/conversions-open.png");
@@ -67,6 +68,7 @@ protected:
 
     QList<QMessageBox::StandardButton> boxes_pending;
     QStringList box_texts;
+    QString dialog_folder; // where the last file dialog opened
 };
 
 TEST_F(ConversionsWindow, EachFormatConvertedFromTheMenu) {
@@ -126,6 +128,32 @@ TEST_F(ConversionsWindow, EachFormatConvertedFromTheMenu) {
     EXPECT_EQ(SEV.SSTab1.Tab(), 0);
     QtUi::instance().sync_all();
     ASSERT_TRUE(shot("conversions-main"));
+}
+
+TEST_F(ConversionsWindow, BadAbemAndOyoFilesNameTheValueAndItsLine) {
+    std::string abem = ohmira::test::abem_sample();
+    abem.replace(abem.find("120.4"), 5, "abc");
+    const QString ves = write("bad.VES", abem);
+    // The two points before it are kept: the box, then the save question.
+    convert("NAbem", ves, "OHMIRA File selection", "Fichier Ohmira *.VES (*.[vV][eE][sS])",
+            {QMessageBox::Ok, QMessageBox::Yes});
+    ASSERT_EQ(box_texts.size(), 2);
+    EXPECT_EQ(box_texts[0], "Reading File Error ...\n" + ves + "\nline 5: abc\n2 of 3 points kept");
+
+    // OYO files in a folder of their own: nothing is written, and the next OYO dialog opens
+    // where the last OYO file was chosen.
+    ASSERT_TRUE(QDir(temp.path()).mkdir("oyo"));
+    std::string three = ohmira::test::oyo_sample();
+    three.replace(three.find("Points,2"), 8, "Points,3");
+    const QString x1 = write("oyo/x1.csv", three + "3,x1,0.5,60,1.2,0,55.1,0,0,0,0,0,0\r\n");
+    const QString few = write("oyo/few.csv", three);
+    convert("OYO", x1, "OYO file selection", "File OYO *.csv (*.[cC][sS][vV])", {QMessageBox::Ok});
+    EXPECT_EQ(box_texts.last(), "Reading File Error ...\n" + x1 + "\nline 17: x1");
+    convert("OYO", few, "OYO file selection", "File OYO *.csv (*.[cC][sS][vV])", {QMessageBox::Ok});
+    EXPECT_EQ(dialog_folder, temp.path() + "/oyo");
+    EXPECT_EQ(box_texts.last(),
+              "Reading File Error ...\n" + few + "\nline 11: 3\n2 of 3 points read");
+    EXPECT_EQ(QDir(temp.path() + "/oyo").entryList(QDir::Files).size(), 2);
 }
 
 } // namespace
