@@ -223,6 +223,7 @@ void Show_Default_Spacings(int &Count) {
     // The table's spacings are the sounding's (Field_Data columns 1 and 3), without a point.
     Nb_Points = 0;
     Field_Grid_Changed = false;
+    Hold_Field_Rows_As_Shown();
     grid.Redraw(false);
     for (int i = 1; i <= std::min(Count, Field_Grid_Rows); ++i) {
         set_cell(i, 1, Str(Field_Data(i, 1)));
@@ -256,6 +257,7 @@ void Fill_Field_Grid() {
     for (int i = 1; i <= shown_points(); ++i)
         show_point(i);
     grid.Redraw(true);
+    Hold_Field_Rows_As_Shown();
 }
 
 void Option1_Click() {

@@ -36,9 +36,12 @@ bool Take_Window_Sounding(Window_Take how) {
         return false;
     const auto model_before = model_values();
     bool redraw = false;
-    if (Field_Grid_Changed) {
+    // A save or a rebuild computes the rows typed; the compute and fit commands also the rows
+    // computed under another basis than the one in effect (the array, half array, correction).
+    const bool asked = how == Window_Take::Compute;
+    if (Field_Grid_Changed || (asked && Field_Rows_Basis_Changed())) {
         const Field_Grid_State before = Take_Field_Grid_State();
-        skipping_errors(Compute_Field_Rows);
+        skipping_errors(asked ? Compute_Field_Rows : Compute_Typed_Field_Rows);
         redraw = true;
         // A save leaves nothing of what the grid shows behind; a computation needs every value
         // it uses to be one the file can hold. Refused, the window and the sounding stay as they
