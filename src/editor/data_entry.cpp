@@ -180,7 +180,8 @@ void Load_Field_Grid() {
     // The grid holds typing the sounding lacks: filling it from the sounding would lose it.
     if (Field_Grid_Changed)
         return;
-    if (File_Name != "NEW" || Field_Data(1, 2).num() != 0) {
+    // A new sounding with points computed shows them, a first resistivity that rounds to 0 too.
+    if (File_Name != "NEW" || Nb_Points > 0 || Field_Data(1, 2).num() != 0) {
         Show_Field_Data();
         return;
     }

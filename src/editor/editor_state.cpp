@@ -11,6 +11,7 @@ void reset_editor_state() {
     Field_Rows.clear();
     Field_Grid_Changed = false;
     Model_Grid_Changed = false;
+    Model_Rho_Emptied.clear();
     Field_Grid_Fit = nullptr;
 }
 

@@ -272,7 +272,7 @@ double round_three_bands(double rho) {
 
 Field_Row_Basis Current_Field_Row_Basis() {
     double rw = 0;
-    skipping_errors([&] { rw = Val(number_of_cell(SEV.Reau.Text())); });
+    skipping_errors([&] { rw = Val_Typed(SEV.Reau.Text()); });
     const bool marine = SEV.Marine_floor.Value() == vbChecked;
     // No water resistivity (empty or 0), or the box off: no correction is in effect.
     return {selected_array_type(), Array_Factor, marine && rw > 0 ? rw : 0.0, Shift_Compensation};
