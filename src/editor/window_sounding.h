@@ -14,6 +14,9 @@ enum class Window_Take {
     // cannot hold) and the model grid is only checked, since the command stores the model it
     // replaces before it reads the grid itself.
     Compute,
+    // The compute command run by the Setup tab's OK: as Compute, but a row computed under another
+    // array or correction keeps what it shows until the user asks for a computation.
+    Curve,
     // A rebuild of the page: what can be taken is taken, without a box; what cannot stays in the
     // window, which the rebuild then leaves as it is.
     Rebuild,
