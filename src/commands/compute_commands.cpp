@@ -160,9 +160,14 @@ void Lift_Overlay_Guard() {
         Fresh_Load = 0;
 }
 
-bool Run_Calcul() {
+bool Run_Calcul(bool user_asked) {
     const Grid_Guard guard;
     Model_First_Key = 1;
+    // A model typed that misses a value says which, whatever the file.
+    if (model_cell(1, 0) > 0 && !Check_Model_Grid()) {
+        idle_pointers();
+        return false;
+    }
     const double h1 = model_cell(1, 1);
     if ((superposition_on() && Nb_Superposed >= 19) || h1 == 0) {
         if (File_Name != "NEW") {
@@ -174,7 +179,7 @@ bool Run_Calcul() {
     }
     // The curve is that of the window: rows typed are computed first, and a value the file
     // cannot hold stops the command at its box.
-    if (!Take_Window_Sounding(Window_Take::Compute)) {
+    if (!Take_Window_Sounding(user_asked ? Window_Take::Compute : Window_Take::Curve)) {
         idle_pointers();
         return false;
     }

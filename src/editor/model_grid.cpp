@@ -1,5 +1,6 @@
 #include "editor/model_grid.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -41,18 +42,48 @@ std::string cell_text(const std::string &number) {
 // A model cell's value; one the sounding file cannot hold is refused as a value that cannot be
 // read. A text beyond the double range has no value to name: its first digits are named.
 double layer_value(const std::string &text) {
-    double v = 0;
+    std::optional<double> v;
+    std::string point = text;
+    std::replace(point.begin(), point.end(), ',', '.');
     try {
-        v = Val(text);
+        v = parse_number_item(point);
     } catch (const RuntimeError &) {
         throw Refused_Cell{typed_value_name(text)};
     }
-    if (!qd3_layer_value_fits(v))
-        throw Refused_Cell{number_text(v)};
-    return v;
+    // A text that is no number as a whole ("1.5.") is named as typed.
+    if (!v) {
+        const auto first = text.find_first_not_of(' ');
+        throw Refused_Cell{text.substr(first, text.find_last_not_of(' ') + 1 - first)};
+    }
+    if (!qd3_layer_value_fits(*v))
+        throw Refused_Cell{number_text(*v)};
+    return *v;
 }
 
 using Grid_Layers = std::array<std::array<double, 2>, Model_Grid_Layers + 1>;
+
+// The layer that misses a value, and the value: a resistivity or thickness empty (or 0) above
+// the last layer that has a resistivity, or a resistivity the user emptied.
+std::optional<std::string> missing_value(const Grid_Layers &read) {
+    int last = 0;
+    for (int i = 1; i <= Model_Grid_Layers; ++i)
+        if (read[i][0] > 0)
+            last = i;
+    const auto missing = [](int i, const Language_Text &value) {
+        return std::string(by_language(Value_Missing_Text)) + "\n\r" +
+               by_language("couche ", "capa ", "layer ") + std::to_string(i) + ", " +
+               by_language(value);
+    };
+    constexpr Language_Text rho{"résistivité", "resistividad", "resistivity"};
+    constexpr Language_Text thickness{"épaisseur", "espesor", "thickness"};
+    for (int i = 1; i <= Model_Grid_Layers; ++i) {
+        if (read[i][0] <= 0 && (i < last || Model_Rho_Emptied(i)))
+            return missing(i, rho);
+        if (i < last && read[i][1] <= 0)
+            return missing(i, thickness);
+    }
+    return std::nullopt;
+}
 
 // The resistivity and thickness of rows 1..20; nothing when a value cannot be read, with the
 // "Model impossible..." box when `tell`.
@@ -69,6 +100,11 @@ std::optional<Grid_Layers> parse_model_grid(bool tell) {
     } catch (const RuntimeError &) {
         if (tell)
             MsgBox("Model impossible...", vbExclamation, Prog_Title);
+        return std::nullopt;
+    }
+    if (const auto missing = missing_value(read)) {
+        if (tell)
+            MsgBox(*missing, vbExclamation, Prog_Title);
         return std::nullopt;
     }
     return read;
@@ -168,6 +204,7 @@ void Display_Model() {
     }
     grid.Redraw(true);
     Model_Grid_Changed = false;
+    Model_Rho_Emptied.clear();
     Show_Header_Texts();
 }
 
@@ -210,6 +247,27 @@ void clear_model_grid() {
         for (int c = 0; c <= 4; ++c)
             if (grid.has_cell(r, c))
                 grid.TextMatrix(r, c, "");
+    Model_Grid_Lines_Changed();
+    Model_Rho_Emptied.clear();
+}
+
+void Change_Model_Cell(int row, int col, const std::string &text) {
+    auto &grid = SEV.Grid1;
+    const auto blank = [](const std::string &t) {
+        return t.find_first_not_of(' ') == std::string::npos;
+    };
+    const bool had_value = !blank(grid.TextMatrix(row, col));
+    grid.TextMatrix(row, col, text);
+    Model_Grid_Changed = true;
+    if (col == 0 && row >= 1 && row <= Model_Grid_Layers) {
+        if (!blank(text))
+            Model_Rho_Emptied(row) = false;
+        else if (had_value)
+            Model_Rho_Emptied(row) = true;
+    }
+}
+
+void Model_Grid_Lines_Changed() {
     Model_Grid_Changed = true;
 }
 
