@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 #include "app/splash_form.h"
 #include "commands/open_save.h"
+#include "commands/unsaved_changes.h"
 #include "core/qd3_file.h"
 #include "core/sounding.h"
 #include "platform/files.h"
@@ -87,6 +88,13 @@ protected:
         for (ScriptedAnswer &answer : then)
             user.expect(std::move(answer));
         SEV.NFile.user_click();
+    }
+    // An open by a user who lets go of what the window holds unsaved, answering Yes to
+    // "(Have you saved your data ?)" when it comes.
+    void open_letting_go(const std::string &path, std::vector<ScriptedAnswer> then = {}) {
+        if (Window_Has_Unsaved_Changes())
+            user.expect(answer_box(vbYes));
+        open_by_menu(path, std::move(then));
     }
     std::string box_text(std::size_t i) const {
         const auto boxes = user.message_boxes();

@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "app/program_exit.h"
 #include "commands/open_save.h"
+#include "commands/unsaved_changes.h"
 #include "core/sounding.h"
 #include "form/applied_array.h"
 #include "platform/number_text.h"
@@ -201,6 +202,9 @@ private:
     }
 
     int answer_box(const MessageBoxRequest &r) {
+        // "(Have you saved your data ?)" before the window is replaced: go on.
+        if (r.text == saved_data_question())
+            return vbYes;
         const bool save_question = r.text.rfind("Recording File ", 0) == 0 ||
                                    r.text.rfind("Sauvegarde du fichier ", 0) == 0 ||
                                    r.text.rfind("Salvar fichero ", 0) == 0;

@@ -4,6 +4,7 @@
 #include "../conversions/sample_files.h"
 #include "app/command_dispatch.h"
 #include "app/program_exit.h"
+#include "core/language.h"
 #include "editor/field_grid.h"
 #include "form/settings_values.h"
 #include "integrity_fixture.h"
@@ -111,10 +112,14 @@ TEST_F(WindowDoors, AnEmptiedCellNeverTruncatesTheSavedSounding) {
         int col;
         const char *why;
     };
+    bool typed = false; // the emptied cell of the case before, never saved
     for (const Cell cell : {Cell{6, "resistivity empty or 0"}, Cell{2, "spacing empty or 0"}})
         for (const Save_Path &p : save_paths()) {
             SCOPED_TRACE(std::string(p.name) + ", column " + std::to_string(cell.col));
+            if (typed)
+                user.expect(answer_box(vbYes)); // "(Have you saved your data ?)"
             open_by_menu(r);
+            typed = true;
             type(SEV.BuildGrid, 9, cell.col, "");
             const std::size_t boxes = user.message_boxes().size();
             if (std::string(p.name) == "the exit question's No")
@@ -324,7 +329,7 @@ TEST_F(WindowDoors, ThePrintTabShowsTheSoundingTheWindowShows) {
                                               {50, 200, 0.5, 0, 0, 0}},
                                              {}, {"", "", "", "", "", "", ""});
     const std::string bare = folder.write("B.QD3", bare_bytes);
-    open_by_menu(bare);
+    open_letting_go(bare);
     user.expect(answer_box(vbYes)); // "Automatic model creation ?"
     SEV.NModele.user_click();
     ASSERT_GE(Nb_Layers, 2);
@@ -349,7 +354,7 @@ TEST_F(WindowDoors, ThePrintTabShowsTheSoundingTheWindowShows) {
     EXPECT_EQ(f.layers[1][2] / 100, Val(depth)) << "the depth the grid and the sheet show";
 
     // The same from the Print tab: the sheet shown is drawn again with the model made.
-    open_by_menu(folder.write("C.QD3", bare_bytes));
+    open_letting_go(folder.write("C.QD3", bare_bytes));
     SEV.SSTab1.user_select_tab(1);
     user.expect(answer_box(vbYes));
     SEV.NModele.user_click();
@@ -407,7 +412,7 @@ TEST_F(WindowDoors, ACellThatIsNoNumberOrNoPointStopsSaveComputeAndFit) {
     for (const Entry &e : entries)
         for (const auto &[name, command] : commands) {
             SCOPED_TRACE(std::string(name) + " " + e.text);
-            open_by_menu(a);
+            open_letting_go(a);
             if (e.pasted)
                 paste(SEV.BuildGrid, e.row, e.col, e.text);
             else
@@ -422,7 +427,7 @@ TEST_F(WindowDoors, ACellThatIsNoNumberOrNoPointStopsSaveComputeAndFit) {
         }
 
     // A decimal comma reads as the point, in the grid and in the location boxes.
-    open_by_menu(a);
+    open_letting_go(a);
     paste(SEV.BuildGrid, 2, 3, "26,3");
     SEV.Z_Texte3.user_set_text("10,5");
     user.expect(answer_box(vbYes));
@@ -458,7 +463,7 @@ TEST_F(WindowDoors, AModelLayerMissingAValueStopsEverySaveComputeAndFit) {
     for (const Emptied &e : emptied)
         for (const Save_Path &p : paths) {
             SCOPED_TRACE(std::string(p.name) + " " + e.why);
-            open_by_menu(m);
+            open_letting_go(m);
             type(SEV.Grid1, e.row, e.col, "");
             const std::string shown = SEV.Grid1.TextMatrix(e.row, e.col);
             if (std::string(p.name) == "the exit question's No")
@@ -474,7 +479,7 @@ TEST_F(WindowDoors, AModelLayerMissingAValueStopsEverySaveComputeAndFit) {
         }
 
     // Delete line stays the way to remove a layer, one whose resistivity was emptied too.
-    open_by_menu(m);
+    open_letting_go(m);
     type(SEV.Grid1, 2, 0, "");
     SEV.delLine.user_click();
     user.expect(answer_box(vbYes));
@@ -546,7 +551,7 @@ TEST_F(WindowDoors, TheUsersComputationShowsRowsUnderTheArrayApplied) {
 
     // Rows read keep the file's values through a save, and follow the user's computation.
     apply(SEV.Option1);
-    open_by_menu(a);
+    open_letting_go(a);
     apply(SEV.Option3);
     user.expect(answer_box(vbYes));
     SEV.NRecord.user_click();
@@ -618,7 +623,7 @@ TEST_F(WindowDoors, ACorrectionWithoutEffectAndATypedRowChangeNoOtherRow) {
     const std::string r = folder.write(
         "R23.QD3", qd3_bytes(points, {{40, 2}, {200, 0}}, {"", "", "", "", "", "", ""}));
     for (const bool pasted : {false, true}) {
-        open_by_menu(r);
+        open_letting_go(r);
         if (pasted)
             paste(SEV.BuildGrid, 1, 6, "120");
         else
@@ -678,6 +683,165 @@ TEST_F(WindowDoors, EveryWayToANewSoundingNamesNoFileShownBefore) {
         EXPECT_EQ(read_file(a).value_or(""), a_bytes);
         expect_all_answered();
     }
+}
+
+// Every command that replaces the window asks first when it holds typing not yet saved, with the
+// exit question's line; Cancel keeps the window, typing and all, and opens no dialog.
+TEST_F(WindowDoors, EveryCommandReplacingUnsavedTypingAsksFirstAndCancelKeepsIt) {
+    struct Way {
+        const char *name;
+        std::function<void()> run;
+        int splash_button = 0; // About ▸ this button of the splash window first
+    };
+    const std::vector<Way> ways = {
+        {"toolbar New", [] { SEV.Toolbar1.user_click_button("bilog"); }},
+        {"File New", [] { SEV.NewFile.user_click(); }},
+        {"data page New ES", [] { SEV.Command1.user_click(); }},
+        {"About, Start a new VES", [] { SEV.WS.user_click(); }, 2},
+        {"About, Load the last file", [] { SEV.WS.user_click(); }, 3},
+        {"About, Open an Ohmira file", [] { SEV.WS.user_click(); }, 4},
+        {"File Read", [] { SEV.NFile.user_click(); }},
+        {"toolbar open", [] { SEV.Toolbar1.user_click_button("open"); }},
+        {"recent file", [] { SEV.F1_F.user_click(); }},
+        {"ABEM", [] { SEV.NAbem.user_click(); }},
+        {"Geotrade", [] { SEV.Geotrade.user_click(); }},
+        {"SAS1000", [] { SEV.SAS1000.user_click(); }},
+        {"PASI", [] { SEV.PASI.user_click(); }},
+        {"OYO", [] { SEV.OYO.user_click(); }},
+        {"Astier", [] { SEV.astier.user_click(); }},
+        {"sheet", [] { SEV.Sheet.user_click(); }},
+        {"RES2DINV", [] { SEV.RES2DINV.user_click(); }},
+        {"Syscal", [] { SEV.Syscal.user_click(); }},
+    };
+    open_by_menu(a);
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        type(SEV.BuildGrid, 2, 3, "310");
+        if (way.splash_button != 0)
+            user.expect(answer_form([b = way.splash_button](Form &) {
+                (b == 2   ? frmSplash.Command2
+                 : b == 3 ? frmSplash.Command3
+                          : frmSplash.Command4)
+                    .user_click();
+            }));
+        user.expect(answer_box(vbCancel));
+        const std::size_t records = user.records().size() + (way.splash_button != 0 ? 1 : 0);
+        way.run();
+        expect_all_answered();
+        ASSERT_EQ(user.records().size(), records + 1) << "the question alone, no dialog";
+        const DialogRecord &box = user.records().back();
+        EXPECT_EQ(box.text, "  (Have you saved your data ?)....  ");
+        EXPECT_EQ(box.buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(box.icon, MsgIcon::Question);
+        EXPECT_EQ(box.title, "Ohmira 6.5");
+        EXPECT_EQ(SEV.BuildGrid.TextMatrix(2, 3), "310");
+        EXPECT_EQ(File_Path, a);
+        EXPECT_EQ(SEV.Caption(), "Ohmira 6.5 [" + a + "]");
+        EXPECT_EQ(SEV.SSTab1.Tab(), 0);
+        EXPECT_EQ(read_file(a).value_or(""), a_bytes);
+    }
+}
+
+// The question's answers: Yes goes on, No saves first and goes on only once the file is written,
+// Cancel keeps everything; nothing unsaved, no question.
+TEST_F(WindowDoors, TheUnsavedDataQuestionsAnswers) {
+    const auto new_sounding = [] { SEV.Toolbar1.user_click_button("bilog"); };
+    const auto is_new = [] { return SEV.Caption() == "Ohmira 6.5 [NEW]"; };
+    // Nothing unsaved: a file opened, shown on other tabs, computed as read, saved, or a new
+    // sounding under another array.
+    open_by_menu(a);
+    SEV.SSTab1.user_select_tab(1);
+    SEV.SSTab1.user_select_tab(0);
+    SEV.Calcul_Button.user_click();
+    {
+        HeadlessDialogHost ok;
+        DialogHostGuard answering{ok};
+        SEV.SSTab1.user_select_tab(2);
+        SEV.Combo5.user_select(2); // thicknesses shown with two decimals
+        SEV.Command11.user_click();
+        SEV.SSTab1.user_select_tab(0);
+    }
+    EXPECT_EQ(SEV.Grid1.TextMatrix(1, 1), " 2.00  ");
+    open_by_menu(a);
+    SEV.X_Texte1.user_set_text("512");
+    user.expect(answer_box(vbYes)); // "Recording File"
+    SEV.NRecord.user_click();
+    new_sounding();
+    {
+        HeadlessDialogHost ok;
+        DialogHostGuard answering{ok};
+        SEV.Option3.Value(true);
+        SEV.Command11.user_click();
+    }
+    open_by_menu(a);
+    EXPECT_EQ(user.message_boxes().size(), 1u) << "no question but the save's";
+    expect_all_answered();
+    folder.write("A.QD3", a_bytes);
+
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+        std::vector<ScriptedAnswer> answers;
+        bool goes_on;
+        double saved_dv; // ΔV × 10 of point 2 in A afterwards
+    };
+    const Case cases[] = {
+        {"Yes", [] { type(SEV.BuildGrid, 2, 3, "310"); }, {answer_box(vbYes)}, true, 263},
+        {"No, saved",
+         [] { type(SEV.BuildGrid, 2, 3, "310"); },
+         {answer_box(vbNo), answer_box(vbYes)},
+         true,
+         3100},
+        {"No, the save cancelled",
+         [] { type(SEV.BuildGrid, 2, 3, "310"); },
+         {answer_box(vbNo), answer_box(vbNo), cancel_save()},
+         false,
+         263},
+        {"No, the save refused",
+         [] { type(SEV.Grid1, 1, 0, std::string(40, '9')); },
+         {answer_box(vbNo), answer_box(vbOK)},
+         false,
+         263},
+        {"a fit, Cancel",
+         [] { SEV.Ajuste_Button.user_click(); },
+         {answer_box(vbCancel)},
+         false,
+         263},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open_by_menu(a);
+        c.change();
+        const std::size_t boxes = user.message_boxes().size();
+        for (const ScriptedAnswer &answer : c.answers)
+            user.expect(answer);
+        new_sounding();
+        expect_all_answered();
+        ASSERT_GT(user.message_boxes().size(), boxes);
+        EXPECT_EQ(user.message_boxes()[boxes].text, "  (Have you saved your data ?)....  ");
+        EXPECT_EQ(is_new(), c.goes_on);
+        EXPECT_EQ(read_filed(a).points.at(1).at(3), c.saved_dv);
+        if (!c.goes_on) {
+            EXPECT_EQ(File_Path, a) << "the window kept";
+            user.expect(answer_box(vbYes)); // let the change go for the next case
+            new_sounding();
+        }
+        folder.write("A.QD3", a_bytes);
+    }
+
+    // The exit question's line in the user's language.
+    const std::pair<bool *, const char *> languages[] = {
+        {&Lang_French, "  (Avez-vous pensé à sauver vos données ?)....  "},
+        {&Lang_Spanish, "  (¿A salvado sus datos?)....  "}};
+    for (const auto &[flag, text] : languages) {
+        Lang_French = Lang_Spanish = Lang_English = false;
+        *flag = true;
+        type(SEV.BuildGrid, 2, 3, "310");
+        user.expect(answer_box(vbCancel));
+        new_sounding();
+        EXPECT_EQ(user.message_boxes().back().text, text);
+    }
+    expect_all_answered();
 }
 
 TEST_F(WindowDoors, AFileWithoutHalfArrayOrShiftOrSourceStartsWithoutThem) {
@@ -787,6 +951,7 @@ TEST_F(WindowDoors, ANewSoundingShownWholeWhateverTheWindowHeld) {
     SEV.Calcul_Button.user_click();
     SEV.SSTab1.user_select_tab(2); // the conversion's open selects the main tab again
     const std::string ves = folder.write("abem.VES", test::abem_sample());
+    user.expect(answer_box(vbYes)); // "(Have you saved your data ?)": the typing is let go
     user.expect(answer_open({ves}));
     user.expect(answer_box(vbYes)); // "Recording File .../abem.QD3"
     SEV.NAbem.user_click();
@@ -800,6 +965,7 @@ TEST_F(WindowDoors, ANewSoundingShownWholeWhateverTheWindowHeld) {
     // A file the toolbar's open refuses leaves the typing in the boxes.
     SEV.X_Texte1.user_set_text("typed");
     const std::string garbage = folder.write("garbage.QD3", "no sounding\r\n");
+    user.expect(answer_box(vbYes)); // "(Have you saved your data ?)"
     user.expect(answer_open({garbage}));
     user.expect(answer_box(vbOK));
     SEV.Toolbar1.user_click_button("open");
