@@ -6,8 +6,8 @@
 #include "core/fit.h"
 #include "core/forward.h"
 #include "core/sounding.h"
+#include "form/applied_array.h"
 #include "form/settings_values.h"
-#include "form/sev_form.h"
 #include "plot/forward_commands.h"
 
 #include <benchmark/benchmark.h>
@@ -46,10 +46,15 @@ struct Layer {
     double h;
 };
 
+// The array applied as the Setup tab's OK applies it: the computation reads the array applied,
+// not the option buttons.
 void set_array(Array_Type array) {
-    SEV.Option1.Value(array == Array_Type::Schlumberger);
-    SEV.Option2.Value(array == Array_Type::Dipole);
-    SEV.Option3.Value(array == Array_Type::Wenner);
+    Apply_Array(array);
+}
+
+// The array the computation reads, as the benchmark's label: what was measured.
+const char *applied_array_name() {
+    return Schlumberger_Applied() ? "Schlumberger" : Wenner_Applied() ? "Wenner" : "dipole";
 }
 
 void set_model(const std::vector<Layer> &layers, double factor = 1.0) {
@@ -121,6 +126,7 @@ void BM_ComputeCurve(benchmark::State &state) {
         Compute_Curve();
         benchmark::DoNotOptimize(Curve(Curve_Last, 1));
     }
+    state.SetLabel(applied_array_name());
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
                                                   benchmark::Counter::kAvgIterations);
     // Time per curve sample (38 samples from 0.1 m to 4217 m).
@@ -148,6 +154,7 @@ void BM_FitModel(benchmark::State &state) {
         Fit_Model();
         benchmark::DoNotOptimize(Model_Layers(1, 1));
     }
+    state.SetLabel(applied_array_name());
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
                                                   benchmark::Counter::kAvgIterations);
 }
@@ -193,6 +200,7 @@ void BM_FitModelAtTableSpacings(benchmark::State &state) {
         Fit_Model();
         benchmark::DoNotOptimize(Model_Layers(1, 1));
     }
+    state.SetLabel(applied_array_name());
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
                                                   benchmark::Counter::kAvgIterations);
 }
@@ -231,6 +239,7 @@ void BM_AutoModelAndFit100Soundings(benchmark::State &state) {
         }
         benchmark::DoNotOptimize(Model_Layers(1, 1));
     }
+    state.SetLabel(applied_array_name());
 }
 BENCHMARK(BM_AutoModelAndFit100Soundings)->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,7 @@
 #include "editor/window_sounding.h"
 #include "form/applied_array.h"
 #include "form/control_captions.h"
+#include "form/file_caption.h"
 #include "form/settings_values.h"
 #include "form/sev_form.h"
 #include "platform/dialog_host.h"
@@ -171,6 +172,8 @@ void Command11_Click() {
     }
     Set_Data_Page_Captions();
     Set_Model_Editor_Captions();
+    // The model editor's set-up titles the window; the window names the sounding's file again.
+    Show_File_Caption();
 
     Decimals_Mode = static_cast<std::int16_t>(SEV.Combo5.ListIndex());
     apply_plot_window();

@@ -104,7 +104,9 @@ void store_step_name() {
         return;
     }
     if (const auto name = sounding_name()) {
-        SEV.Text2.Text(SEV.Text2.Text() + ", " + *name);
+        // The list starts with the first name, not with its separator.
+        const std::string &list = SEV.Text2.Text();
+        SEV.Text2.Text(list.empty() ? *name : list + ", " + *name);
     }
 }
 

@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "commands/model_editor.h"
+#include "commands/superposition.h"
 #include "commands/unsaved_changes.h"
 #include "core/app_title.h"
 #include "core/forward.h"
@@ -182,6 +185,23 @@ bool read_by_extension() {
     return true;
 }
 
+// The sounding's header texts become what the file written holds; a box that showed one of
+// them shows it so (a double quote typed is an apostrophe in the file).
+void keep_texts_as_written() {
+    const std::pair<TextBox *, const std::string *> boxes[] = {
+        {&SEV.Text18, &Comment},   {&SEV.Text29, &Graph_Title}, {&SEV.Text19, &Graph_Title},
+        {&SEV.X_Texte1, &X_Coord}, {&SEV.Y_Texte2, &Y_Coord},   {&SEV.Z_Texte3, &Z_Coord},
+        {&SEV.Azimtext, &Azimuth}};
+    std::vector<std::pair<TextBox *, const std::string *>> showing;
+    for (const auto &b : boxes)
+        if (b.first->Text() == *b.second)
+            showing.push_back(b);
+    keep_header_texts_as_written();
+    for (const auto &[box, text] : showing)
+        if (box->Text() != *text)
+            skipping_errors([&] { box->Text(*text); });
+}
+
 } // namespace
 
 std::string dialog_folder() {
@@ -284,6 +304,7 @@ bool open_sounding_file(const std::string &file) {
 void Show_Converted_Sounding(const std::string &written) {
     const Window_Being_Replaced replacing;
     const std::string mode = Draw_Mode;
+    Forget_Replaced_Sounding_Name();
     if (!written.empty() && sounding_file_readable(written)) {
         open_sounding_file(written);
     } else {
@@ -467,6 +488,7 @@ bool Save_QD3(std::string &path, int *failure) {
         path = target;
         File_Name = name;
         Chemin = folder;
+        keep_texts_as_written();
         Caption_File = path;
         Show_Sounding_Name();
         SEV.Bilog.MousePointer(vbCrosshair);

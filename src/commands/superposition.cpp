@@ -77,6 +77,12 @@ bool slot_holds_model(int slot) {
     return is_store_slot(slot) && Superposed_Models(slot, 1, 1).finite_num().value_or(0.0) != 0.0;
 }
 
+void Forget_Replaced_Sounding_Name() {
+    if (Superpose != 1) {
+        SEV.Text2.Text("");
+    }
+}
+
 void Check18_Click() {
     Superpose = static_cast<std::int16_t>(SEV.Check18.Value() * 2 - 1);
     SEV.Grid1.SetFocus();

@@ -23,4 +23,9 @@ void load_model_from_slot(int slot);
 // Whether a slot holds a model (its layer 1 has a resistivity).
 bool slot_holds_model(int slot);
 
+// After a conversion has replaced the sounding on screen. With superposition off the list of
+// superposed soundings names the sounding last computed, which is no longer shown: it is
+// emptied. With superposition on it names the stored curves still drawn, and stays.
+void Forget_Replaced_Sounding_Name();
+
 } // namespace ohmira

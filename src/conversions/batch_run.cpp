@@ -1,6 +1,7 @@
 #include "conversions/batch_run.h"
 
 #include "commands/open_save.h"
+#include "commands/superposition.h"
 #include "core/app_title.h"
 #include "core/language.h"
 #include "form/settings_values.h"
@@ -47,6 +48,7 @@ void Conversion_Result::show(const std::function<void()> &restoring) {
     shown_ = true;
     const std::string mode = Draw_Mode;
     if (!written_.empty() && open_sounding_file(written_)) {
+        Forget_Replaced_Sounding_Name();
         Draw_Mode = mode;
         return;
     }

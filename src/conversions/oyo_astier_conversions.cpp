@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "commands/open_save.h"
+#include "commands/superposition.h"
 #include "conversions/import_frame.h"
 #include "conversions/imported_sounding.h"
 #include "conversions/list_reader.h"
@@ -231,6 +232,7 @@ void run_conversion(const ConversionCommand &command) {
             Apply_Array(oyo_arrays[static_cast<std::size_t>(*file.array)].applied);
         }
         if (open_sounding_file(output)) {
+            Forget_Replaced_Sounding_Name();
             Load_build();
             SEV.SSTab1.Tab(1);
         }

@@ -9,6 +9,7 @@
 #include "core/qd3_limits.h"
 #include "core/sounding.h"
 #include "core/sounding_files.h"
+#include "platform/cp1252.h"
 #include "platform/dialog_host.h"
 #include "platform/number_text.h"
 #include "platform/runtime_error.h"
@@ -62,14 +63,6 @@ long layer_item(const Variant &value) {
 long layer_resistivity_item(const Variant &value) {
     const long item = layer_item(value);
     return item == 0 && value.num() > 0 ? 1 : item;
-}
-
-// A double quote would end the quoted text early and shift every later item.
-std::string header_text(std::string text) {
-    for (auto &c : text)
-        if (c == '"')
-            c = '\'';
-    return text;
 }
 
 } // namespace
@@ -133,6 +126,21 @@ void show_file_read_error(const std::string &path) {
     show_file_read_error(path, RuntimeError(err::FileNotFound));
 }
 
+std::string qd3_header_text(std::string_view text) {
+    // A double quote would end the quoted text early and shift every later item.
+    std::string bytes = utf8_to_cp1252(text);
+    for (auto &c : bytes)
+        if (c == '"')
+            c = '\'';
+    return cp1252_to_utf8(bytes);
+}
+
+void keep_header_texts_as_written() {
+    for (std::string *text :
+         {&Comment, &Data_Source, &Graph_Title, &X_Coord, &Y_Coord, &Z_Coord, &Azimuth})
+        *text = qd3_header_text(*text);
+}
+
 int write_qd3_file(const std::string &path) {
     try {
         close_all_files();
@@ -149,7 +157,7 @@ int write_qd3_file(const std::string &path) {
                               layer_item(Model_Layers(2, j)), layer_item(Model_Layers(3, j))});
         for (const std::string *text :
              {&Comment, &Data_Source, &Graph_Title, &X_Coord, &Y_Coord, &Z_Coord, &Azimuth})
-            out.write_record({header_text(*text)});
+            out.write_record({qd3_header_text(*text)});
         out.close();
         return 0;
     } catch (const RuntimeError &e) {
@@ -234,12 +242,16 @@ void read_qd3_body(TextFile &in, bool &model_replaced) {
     model_replaced = true;
     Model_Layers.clear();
     for (int j = 1; j <= layout.layer_lines; ++j) {
-        const double rho = read_scaled_item(in, static_cast<float>(Rho_Scale));
-        const double thickness = read_scaled_item(in, 100.0f);
-        const double depth = read_scaled_item(in, 100.0f);
-        Model_Layers(1, j) = rho;
-        Model_Layers(2, j) = thickness;
-        Model_Layers(3, j) = depth;
+        const std::array<double, 3> layer{read_scaled_item(in, static_cast<float>(Rho_Scale)),
+                                          read_scaled_item(in, 100.0f),
+                                          read_scaled_item(in, 100.0f)};
+        // GCC 12 sees the text alternative of the temporary Variant as maybe uninitialised here
+        // (a known false positive of std::variant under inlining); the value is a number.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+        for (int c = 1; c <= 3; ++c)
+            Model_Layers(c, j) = layer[static_cast<std::size_t>(c - 1)];
+#pragma GCC diagnostic pop
     }
 }
 

@@ -7,6 +7,7 @@
 // three 32-bit whole numbers (100×ρ, 100×thickness, 100×depth); the seven header texts quoted.
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace ohmira {
 class TextFile;
@@ -18,6 +19,12 @@ namespace ohmira {
 // number of the failure (75, 76, 68, 70, 9 for more than 51 points, 6 for a value too large
 // for its field, ...); the caller reports it.
 int write_qd3_file(const std::string &path);
+
+// A header text as the file holds it and reads it back: a double quote, which would end the
+// quoted text early, becomes an apostrophe, and a character Windows-1252 has no byte for "?".
+std::string qd3_header_text(std::string_view text);
+// The seven header texts of the sounding as a file written now holds them.
+void keep_header_texts_as_written();
 
 // Reads path into the current sounding. File_Layout must be set by the caller (2 for an ESW
 // file, 3 otherwise); the reader sets 5 for a file of the current layout. Pushes the model that

@@ -76,8 +76,9 @@ TEST_F(SoundingIntegrity, EverySavePathWritesTheHeaderBoxes) {
         SEV.Y_Texte2.user_set_text("Y" + tag);
         SEV.Z_Texte3.user_set_text("10" + tag);
         SEV.Azimtext.user_set_text("N" + tag);
-        SEV.Text18.user_set_text("comment " + tag);
-        SEV.Text29.user_set_text("title " + tag);
+        // A double quote is written as an apostrophe, a letter without a Windows-1252 byte as "?".
+        SEV.Text18.user_set_text("comment \"" + tag + "\"");
+        SEV.Text29.user_set_text("title " + tag + " \u0142");
         // A ΔV typed and not computed is saved as the grid shows it.
         SEV.BuildGrid.user_click_cell(2, 3);
         for (const int key : {55, 48, 48}) // "700"
@@ -85,13 +86,17 @@ TEST_F(SoundingIntegrity, EverySavePathWritesTheHeaderBoxes) {
         for (const ScriptedAnswer &answer : p.answers)
             user.expect(answer);
         p.save();
+        // The boxes show the texts as the file holds them.
+        EXPECT_EQ(SEV.Text18.Text(), "comment '" + tag + "'") << p.name;
+        EXPECT_EQ(SEV.Text29.Text(), "title " + tag + " ?") << p.name;
+        EXPECT_EQ(SEV.Text19.Text(), "title " + tag + " ?") << p.name;
         reset_core_state();
         File_Name = "own" + tag + ".QD3";
         File_Layout = 3;
         std::string path = own;
         ASSERT_TRUE(Load_QD3(path)) << p.name;
-        EXPECT_EQ(sounding_texts(), (Texts{"comment " + tag, "", "title " + tag, "X" + tag,
-                                           "Y" + tag, "10" + tag, "N" + tag}))
+        EXPECT_EQ(sounding_texts(), (Texts{"comment '" + tag + "'", "", "title " + tag + " ?",
+                                           "X" + tag, "Y" + tag, "10" + tag, "N" + tag}))
             << p.name;
         EXPECT_EQ(Field_Data(2, 4).num(), 700) << p.name;
         EXPECT_EQ(Field_Data(2, 2).num(), 1885) << p.name; // K 18.85 × 700 / 7
@@ -390,6 +395,20 @@ TEST_F(SoundingIntegrity, SetupOkFromWennerToSchlumbergerReadsTheShippedTable) {
     EXPECT_EQ(Field_Data(1, 1).num(), 0.5);
     EXPECT_EQ(Field_Data(1, 3).num(), 1.5);
     EXPECT_EQ(Field_Data(2, 3).num(), 2);
+}
+
+TEST_F(SoundingIntegrity, SetupOkLeavesTheCaptionNamingTheSoundingsFile) {
+    for (const bool opened : {true, false}) {
+        if (opened)
+            open_by_menu(a);
+        else
+            SEV.Toolbar1.user_click_button("bilog");
+        OkHost ok; // the boxes of the OK's computation
+        DialogHostGuard answering{ok};
+        SEV.SSTab1.Tab(2);
+        SEV.Command11.user_click();
+        EXPECT_EQ(SEV.Caption(), "Ohmira 6.5 [" + (opened ? a : std::string("NEW")) + "]");
+    }
 }
 
 TEST_F(SoundingIntegrity, NewSevUsesTheArrayAppliedNotOneOnlySelected) {

@@ -198,6 +198,13 @@ TEST_F(ComputeCommands, SuperpositionStoresEachComputedModel) {
     EXPECT_EQ(slot_rho(1, 2), 0.0);
     EXPECT_FALSE(SEV.nextone.Enabled());
     EXPECT_EQ(SEV.Text2.Text(), "S12");
+
+    // An empty list starts with the first name, not with its separator.
+    SEV.Text2.Text("");
+    SEV.Check18.Value(vbChecked);
+    Check18_Click();
+    Calcul_Button_Click();
+    EXPECT_EQ(SEV.Text2.Text(), "S12");
 }
 
 TEST_F(ComputeCommands, FreshlyLoadedSoundingDoesNotShowItsSlot) {

@@ -3,6 +3,7 @@
 #include "conversions/conversions_events.h"
 #include "conversions/imported_sounding.h"
 #include "conversions/oyo_astier_conversions.h"
+#include "conversions/syscal.h"
 #include "conversions_fixture.h"
 #include "form/applied_array.h"
 #include "form/settings_values.h"
@@ -124,6 +125,43 @@ TEST_F(ImportFrame, ImportedFileIsSavedBesideTheInputAfterTheQuestion) {
     EXPECT_NEAR(Field_Data(3, 1).num(), 10, 1e-6);
     EXPECT_NEAR(Field_Data(3, 4).num(), 8.5, 1e-6);
     EXPECT_NEAR(Field_Data(3, 6).num(), 20, 1e-6);
+}
+
+// With superposition off the list of superposed soundings names the sounding last computed: a
+// conversion that replaces it on screen empties the list; with superposition on the stored
+// curves stay drawn, and so do their names.
+TEST_F(ImportFrame, AConversionEmptiesTheNameOfTheSoundingItReplaces) {
+    const std::string gtr = write_bytes("S1.GTR", gtr_sample());
+    const std::string csv = write_bytes("S7.csv", oyo_sample());
+    const std::string dat = write_bytes("survey.DAT", "\"Site A \"\r\nS1,1,1,0.05,0.1,10,1\r\n"
+                                                      "S1,1,1,0.5,0.1,3,1\r\n");
+    struct Case {
+        const char *name;
+        void (*run)();
+        std::vector<ScriptedAnswer> answers;
+    };
+    const Case cases[] = {
+        {"Geotrade", Geotrade_Click, {answer_open({gtr}), answer_box(vbYes)}},
+        {"OYO", OYO_Click, {answer_open({csv})}},
+        {"Syscal",
+         Syscal_Click,
+         {answer_open({dat}), answer_input("one"), answer_box(vbYes), answer_box(vbOK)}},
+    };
+    for (const std::int16_t superpose : {-1, 1}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (superpose == 1 ? " superposed" : ""));
+            host_ = ScriptedDialogHost{};
+            for (const ScriptedAnswer &a : c.answers)
+                host_.expect(a);
+            SEV.Text2.Text("LONG");
+            Superpose = superpose;
+            // OYO asks before replacing its own earlier output; the case is the name, not that.
+            std::filesystem::remove(csv.substr(0, csv.size() - 4) + ".QD3");
+            c.run();
+            EXPECT_EQ(host_.pending(), 0u);
+            EXPECT_EQ(SEV.Text2.Text(), superpose == 1 ? "LONG" : "");
+        }
+    }
 }
 
 TEST_F(ImportFrame, NoToTheQuestionOpensTheSaveDialog) {

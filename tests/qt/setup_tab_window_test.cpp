@@ -11,10 +11,12 @@
 #include "main_window_fixture.h"
 #include "platform/qt/form_view.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -127,6 +129,31 @@ TEST_F(SetupTabWindow, LanguagePlotWindowAndColourAppliedByOk) {
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
     QtUi::instance().sync_all();
     ASSERT_TRUE(shot(view, "main-after-ok"));
+    view->close();
+}
+
+TEST_F(SetupTabWindow, OkLeavesTheWindowNamingTheOpenFile) {
+    start(false);
+    // A sounding of four points and two layers, opened from File ▸ Read.
+    std::string bytes = "4.5\r\n15,5000,50,80,628,1\r\n25,7000,50,37,1885,1\r\n"
+                        "40,12000,50,24,4948,1\r\n60,15000,50,13,11200,1\r\n4000,200,0\r\n"
+                        "20000,0,200\r\n";
+    for (int j = 3; j <= 20; ++j)
+        bytes += "0,0,0\r\n";
+    for (int t = 0; t < 7; ++t)
+        bytes += "\"\"\r\n";
+    const QString file = write("VES7.QD3", bytes);
+    testing::when_open<QFileDialog>([&](QFileDialog &d) { testing::type_file_name(d, file); });
+    view->action_of("NFile")->trigger();
+    QtUi::instance().sync_all();
+    ASSERT_EQ(File_Path, file.toStdString());
+    const QString caption = "Ohmira 6.5 [" + file + "]";
+    EXPECT_EQ(view->windowTitle(), caption);
+
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QTest::mouseClick(widget<QPushButton>("Command11"), Qt::LeftButton);
+    QtUi::instance().sync_all();
+    EXPECT_EQ(view->windowTitle(), caption);
     view->close();
 }
 

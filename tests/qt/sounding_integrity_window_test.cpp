@@ -109,7 +109,7 @@ TEST_F(SoundingIntegrityWindow, TypedHeaderBoxesAreSavedAndANonSoundingChangesNo
     type_into("Y_Texte2", "4120000");
     type_into("Z_Texte3", "312");
     type_into("Azimtext", "N120");
-    type_into("Text18", "typed comment");
+    type_into("Text18", "typed \"comment\"");
     type_into("Text29", "VES 7 bis");
     EXPECT_EQ(box("Text19")->text(), "VES 7 bis") << "one title in both boxes";
 
@@ -118,6 +118,8 @@ TEST_F(SoundingIntegrityWindow, TypedHeaderBoxesAreSavedAndANonSoundingChangesNo
     EXPECT_TRUE(QTest::qWaitFor([this] { return pending.isEmpty(); }));
     ASSERT_FALSE(texts.isEmpty());
     EXPECT_EQ(texts.last(), "Recording File " + file);
+    // The file holds the double quotes as apostrophes, and the box shows it so.
+    EXPECT_EQ(box("Text18")->text(), "typed 'comment'");
 
     // Another sounding in between, then the saved one again.
     SEV.Toolbar1.user_click_button("bilog");
@@ -126,7 +128,7 @@ TEST_F(SoundingIntegrityWindow, TypedHeaderBoxesAreSavedAndANonSoundingChangesNo
     EXPECT_EQ(box("Y_Texte2")->text(), "4120000");
     EXPECT_EQ(box("Z_Texte3")->text(), "312");
     EXPECT_EQ(box("Azimtext")->text(), "N120");
-    EXPECT_EQ(box("Text18")->text(), "typed comment");
+    EXPECT_EQ(box("Text18")->text(), "typed 'comment'");
     EXPECT_EQ(box("Text29")->text(), "VES 7 bis");
     EXPECT_EQ(box("Text19")->text(), "VES 7 bis");
     EXPECT_EQ(Nb_Points, 4);
