@@ -415,9 +415,11 @@ void compute_rows(bool asked) {
             rho = round_three_bands(rho);
 
         // A repeated spacing starts a new MN/2 segment: the shift is carried by f from here on.
-        // A kept row was compensated when it was computed, or read so.
+        // A kept row was compensated when it was computed, or read so. The short segment between
+        // two repeats is scaled only by a ratio known from the first (y); rows read from a file
+        // carry none, and then the second repeat starts a segment of its own.
         if (!keep && Shift_Compensation == 1 && r > 1 && a == a_prev && rho > 0) {
-            if (r >= 4 && Field_Data(r - 3, 1).num() == Field_Data(r - 2, 1).num()) {
+            if (r >= 4 && y > 0 && Field_Data(r - 3, 1).num() == Field_Data(r - 2, 1).num()) {
                 std::optional<double> x;
                 if (const auto ratio = quotient(rho, rho_prev); ratio && *ratio * y >= 0)
                     x = std::sqrt(*ratio * y);

@@ -31,7 +31,8 @@ inline Texts sounding_texts() {
 // The bytes of a QD3 file (the sounding in memory is left as it was): points as (spacing, ρa, MN/2,
 // ΔV, K, I), layers as (ρ, h), then the texts.
 inline std::string qd3_bytes(const std::vector<std::array<double, 6>> &points,
-                      const std::vector<std::pair<double, double>> &layers, const Texts &texts) {
+                             const std::vector<std::pair<double, double>> &layers,
+                             const Texts &texts) {
     const Sounding_Record kept = current_sounding();
     Field_Data.clear();
     Model_Layers.clear();

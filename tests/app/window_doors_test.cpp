@@ -594,6 +594,29 @@ TEST_F(WindowDoors, ShiftingDividesARowTypedAfterTheRowsComputed) {
     EXPECT_EQ(shown[1], shown[0]);
 }
 
+// Rows read with "Shifting" on carry no segment ratio: a repeat typed two rows after the file's
+// own repeat starts a segment of its own and scales no row read (it made the row above it 0).
+TEST_F(WindowDoors, ShiftingNeverZeroesARowReadBeforeARepeatTyped) {
+    SEV.lissbox.Value(vbChecked);
+    const std::string read =
+        folder.write("S.QD3", qd3_bytes({{10, 100, 1, 0, 0, 0},
+                                         {20, 150, 1, 0, 0, 0},
+                                         {20, 150, 5, 0, 0, 0},
+                                         {30, 200, 5, 0, 0, 0}},
+                                        {{40, 2}, {200, 0}}, {"", "", "", "", "", "", ""}));
+    open_letting_go(read);
+    type(SEV.BuildGrid, 5, 1, "10");
+    type(SEV.BuildGrid, 5, 2, "30");
+    type(SEV.BuildGrid, 5, 6, "300");
+    SEV.Computation.user_click();
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_GT(Field_Data(r, 2).num(), 0) << "row " << r;
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(4, 6), " 200");
+    EXPECT_EQ(Field_Data(5, 2).num(), 200) << "the resistivity of the row before";
+    SEV.lissbox.Value(vbUnchecked);
+    expect_all_answered();
+}
+
 TEST_F(WindowDoors, ACorrectionWithoutEffectAndATypedRowChangeNoOtherRow) {
     // The marine-floor box with no water resistivity, or a water resistivity with the box off.
     open_by_menu(a);
