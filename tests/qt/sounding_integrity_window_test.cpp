@@ -68,6 +68,19 @@ protected:
         EXPECT_TRUE(pending.isEmpty());
     }
 
+    // A QD3 file of twelve points that hold only their apparent resistivities, and a model.
+    static std::string twelve_resistivities() {
+        std::string r = "12.5\r\n";
+        for (int i = 1; i <= 12; ++i)
+            r += std::to_string(20 * i) + "," + std::to_string(10000 + 1000 * i) + ",50,0,0,0\r\n";
+        r += "4000,200,0\r\n20000,0,200\r\n";
+        for (int j = 3; j <= 20; ++j)
+            r += "0,0,0\r\n";
+        for (int t = 0; t < 7; ++t)
+            r += "\"\"\r\n";
+        return r;
+    }
+
     void answer(QList<QMessageBox::StandardButton> answers) {
         pending = answers;
         if (answers.isEmpty())
@@ -153,15 +166,7 @@ TEST_F(SoundingIntegrityWindow, TypedHeaderBoxesAreSavedAndANonSoundingChangesNo
 // opened file and Ctrl+S; a thickness emptied and Ctrl+S; Setup ▸ Wenner ▸ OK, then "Compute /
 // fit".
 TEST_F(SoundingIntegrityWindow, APasteAnEmptiedThicknessAndAnotherArrayShowWhatIsSaved) {
-    std::string r = "12.5\r\n";
-    for (int i = 1; i <= 12; ++i)
-        r += std::to_string(20 * i) + "," + std::to_string(10000 + 1000 * i) + ",50,0,0,0\r\n";
-    r += "4000,200,0\r\n20000,0,200\r\n";
-    for (int j = 3; j <= 20; ++j)
-        r += "0,0,0\r\n";
-    for (int t = 0; t < 7; ++t)
-        r += "\"\"\r\n";
-    const QString resistivities = write("R.QD3", r);
+    const QString resistivities = write("R.QD3", twelve_resistivities());
     open_from_menu(resistivities);
     auto *grid = qobject_cast<GridWidget *>(view->widget_of("BuildGrid"));
     ASSERT_NE(grid, nullptr);
@@ -342,15 +347,7 @@ TEST_F(SplashSoundingWindow, ADeltaVTypedIntoASoundingFromTheSplashIsSavedByCtrl
 // naming its row; About ▸ "Start a new VES" then Ctrl+S proposes no earlier file; a model value
 // typed is what leaving with No writes.
 TEST_F(SoundingIntegrityWindow, AnEmptiedCellANewSoundingAndATypedModelSaveWhatTheWindowShows) {
-    std::string r = "12.5\r\n";
-    for (int i = 1; i <= 12; ++i)
-        r += std::to_string(20 * i) + "," + std::to_string(10000 + 1000 * i) + ",50,0,0,0\r\n";
-    r += "4000,200,0\r\n20000,0,200\r\n";
-    for (int j = 3; j <= 20; ++j)
-        r += "0,0,0\r\n";
-    for (int t = 0; t < 7; ++t)
-        r += "\"\"\r\n";
-    const QString resistivities = write("R.QD3", r);
+    const QString resistivities = write("R.QD3", twelve_resistivities());
     open_from_menu(resistivities);
     auto *grid = qobject_cast<GridWidget *>(view->widget_of("BuildGrid"));
     ASSERT_NE(grid, nullptr);
@@ -368,7 +365,7 @@ TEST_F(SoundingIntegrityWindow, AnEmptiedCellANewSoundingAndATypedModelSaveWhatT
     EXPECT_EQ(texts.last(), "The data end at row 9 : resistivity empty or 0");
     QFile kept(resistivities);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll().toStdString(), r) << "nothing written";
+    EXPECT_EQ(kept.readAll().toStdString(), twelve_resistivities()) << "nothing written";
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(12, 6), " 220");
     ASSERT_TRUE(shot("integrity-emptied-cell"));
     // The Print tab's sheet draws the twelve points of the sounding, not the eight above the cell.
