@@ -11,6 +11,7 @@
 #include "platform/dialog_host.h"
 #include "plot/forward_commands.h"
 #include "plot/loglog_plot.h"
+#include "printing/sheet_preview.h"
 
 namespace ohmira {
 
@@ -73,6 +74,15 @@ void NModele_Click() {
                vbYes) {
         Create_Auto_Model();
         automatic = true;
+        // The model made is the one the window shows from here on, in the grid with its depths
+        // and as its curve, so that the sheet and a save hold what is on screen.
+        if (Draw_Mode == "AUTOMATIC") {
+            Display_Model();
+            Compute_Curve();
+            Lift_Overlay_Guard();
+            if (SEV.SSTab1.Tab() == 1)
+                display_print();
+        }
     }
     if (!automatic) {
         SEV.SSTab1.Tab(1);

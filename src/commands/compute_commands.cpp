@@ -163,6 +163,11 @@ void Lift_Overlay_Guard() {
 bool Run_Calcul() {
     const Grid_Guard guard;
     Model_First_Key = 1;
+    // A model typed that misses a value says which, whatever the file.
+    if (model_cell(1, 0) > 0 && !Check_Model_Grid()) {
+        idle_pointers();
+        return false;
+    }
     const double h1 = model_cell(1, 1);
     if ((superposition_on() && Nb_Superposed >= 19) || h1 == 0) {
         if (File_Name != "NEW") {

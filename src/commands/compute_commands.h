@@ -2,6 +2,8 @@
 // The compute and fit commands of the model panel and the compute menu.
 #include "core/language.h"
 
+#include "editor/model_grid.h"
+
 namespace ohmira {
 
 // The compute button: reads the model grid and draws the model curve.
@@ -17,8 +19,6 @@ void Ajuste_Button_Click();
 // The hidden compute menu item.
 void N1Calcul_Click();
 
-inline constexpr Language_Text Value_Missing_Text{"Il manque une valeur", "Faltan datos...",
-                                                  "Value missing..."};
 inline constexpr Language_Text Maximum_Superposed_Text{"Maximum 20 sondages superposés",
                                                        "Maximo 20 sondeos superpuestos",
                                                        "Maximum 20 soundings superposed"};

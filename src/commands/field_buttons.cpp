@@ -67,19 +67,9 @@ void CorrectButton_Click() {
     // Never the header row, whatever the current row.
     if (Nb_Points >= 1 && grid.Row() >= 1 && grid.Row() <= Field_Grid_Rows) {
         removed = grid.Row();
-        skipping_errors([&] {
-            grid.RemoveItem(removed);
-            grid.Col(0);
-            grid.AddItem("", Field_Grid_Rows);
-            grid.RowHeight(Field_Grid_Rows, 200);
-        });
-        Field_Grid_Changed = true;
+        skipping_errors([&] { grid.Col(0); });
         grid.Redraw(false);
-        // The rows below move up from the removed row's place, their typed values with them.
-        for (int i = removed; i <= Field_Grid_Rows; ++i) {
-            Move_Field_Row_Kept(i, i + 1);
-            skipping_errors([&] { grid.TextMatrix(i, 0, Str(static_cast<double>(i))); });
-        }
+        Remove_Field_Row(removed);
         skipping_errors([&] { grid.Col(1); });
         grid.Redraw(true);
     }
@@ -101,26 +91,17 @@ void RecordButton_Click() {
             return 0;
         }
     };
-    const bool allowed = Nb_Points < Field_Grid_Rows && r >= 1 && r <= Field_Grid_Rows &&
-                         grid.has_cell(r, 2) && spacing() > 0;
+    // The grid's last row goes when a row is inserted: one that holds anything stays, and the key
+    // beeps.
+    bool last_row_empty = true;
+    for (int c = 1; c <= 6; ++c)
+        if (grid.has_cell(Field_Grid_Rows, c) &&
+            grid.TextMatrix(Field_Grid_Rows, c).find_first_not_of(' ') != std::string::npos)
+            last_row_empty = false;
+    const bool allowed = Nb_Points < Field_Grid_Rows && last_row_empty && r >= 1 &&
+                         r <= Field_Grid_Rows && grid.has_cell(r, 2) && spacing() > 0;
     if (allowed) {
-        skipping_errors([&] {
-            grid.AddItem("\t\t1\t\t\t", r);
-            grid.RowHeight(r, 200);
-            grid.Col(0);
-        });
-        grid.Redraw(false);
-        for (int i = Field_Grid_Rows; i >= r; --i) {
-            Move_Field_Row_Kept(i + 1, i);
-            skipping_errors([&] { grid.TextMatrix(i, 0, Str(static_cast<double>(i))); });
-        }
-        Field_Data(r, 7) = -1.0; // the new row has no typed resistivity
-        Field_Row_Typed(r) = 1;
-        Field_Grid_Changed = true;
-        skipping_errors([&] {
-            grid.Row(Field_Grid_Rows + 1);
-            grid.RemoveItem(Field_Grid_Rows + 1);
-        });
+        Insert_Field_Row(r);
     } else {
         Beep();
     }
@@ -134,8 +115,8 @@ void RecordButton_Click() {
 void lissbox_Click() {
     First_Key = 1;
     Shift_Compensation = SEV.lissbox.Value() == vbChecked ? 1 : 0;
-    // The compensation changes the resistivity of every row after a repeated spacing.
-    Mark_Every_Field_Row_Typed();
+    // The compensation changes the resistivity of the rows after a repeated spacing: each row
+    // computed without it is computed again.
     skipping_errors(Compute_Field_Rows);
     skipping_errors(Draw_Bilog_Frame);
     if (SEV.SSTab1.Tab() == 0)

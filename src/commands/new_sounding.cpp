@@ -69,7 +69,6 @@ void New_SEV() {
     Nb_Layers = 0;
     Fresh_Load = vbTrue;
     Superpose = -1;
-    Field_Row_Typed.clear();
     // Both grids show the new sounding, whatever was typed into them.
     Field_Grid_Changed = false;
     Model_Grid_Changed = false;

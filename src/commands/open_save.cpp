@@ -255,7 +255,6 @@ bool open_sounding_file(const std::string &file) {
     }
     add_recent_file(path);
     Caption_File = path;
-    Field_Row_Typed.clear();
     // The curve of the sounding before is no curve of this one.
     Curve.clear();
     Curve_Last = 0;

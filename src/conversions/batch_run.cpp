@@ -38,7 +38,7 @@ Conversion_Result::~Conversion_Result() {
     }
 }
 
-void Conversion_Result::show() {
+void Conversion_Result::show(const std::function<void()> &restoring) {
     if (shown_)
         return;
     shown_ = true;
@@ -47,6 +47,8 @@ void Conversion_Result::show() {
         Draw_Mode = mode;
         return;
     }
+    if (restoring)
+        restoring();
     restore_sounding(before_);
     Curve = curve_;
     Curve_Last = curve_last_;
@@ -76,10 +78,7 @@ Batch_Run::~Batch_Run() {
     }
 }
 
-void Batch_Run::finish() {
-    if (finished_)
-        return;
-    finished_ = true;
+void Batch_Run::restore_array() {
     if (option_ != 0) {
         if (!array_option(option_).Value()) {
             array_option(option_).Value(true); // its click handler sets the spacing table again
@@ -90,12 +89,18 @@ void Batch_Run::finish() {
         }
     }
     Niveau = niveau_;
-    Saved_Niveau = saved_niveau_;
     Applied_Array = applied_;
     Spacing_File = spacing_file_;
     SEV.Text4.Text(array_name_);
+}
+
+void Batch_Run::finish() {
+    if (finished_)
+        return;
+    finished_ = true;
+    Saved_Niveau = saved_niveau_;
     Screen.MousePointer(vbDefault);
-    result_.show();
+    result_.show([this] { restore_array(); });
     SEV.Bilog.MousePointer(vbCrosshair);
     if (failure_ != 0) {
         std::string names;

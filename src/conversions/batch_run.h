@@ -2,6 +2,7 @@
 // What a conversion that passes soundings through the current sounding changes around itself and
 // puts back however it ends (done, refused, failed or cancelled).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -26,8 +27,9 @@ public:
     void written(const std::string &path) { written_ = path; }
     // A sounding of the conversion was shown in the window (model grid or plot).
     void window_changed() { window_changed_ = true; }
-    // Shows the result now; the destructor does it when the command has not.
-    void show();
+    // Shows the result now; the destructor does it when the command has not. `restoring` runs
+    // first when the sounding of before comes back (no file written, or none read back).
+    void show(const std::function<void()> &restoring = {});
 
 private:
     Sounding_Record before_;
@@ -55,11 +57,15 @@ public:
     // the run: the one box of its end names the file and the soundings written before it.
     bool save(std::string &path);
     bool write_failed() const { return failure_ != 0; }
-    // Puts the array option back, then shows the result under it, then the box of a failed
-    // write; the destructor does it when the command has not.
+    // Shows the result, then the box of a failed write; the destructor does it when the command
+    // has not. A converted sounding shown keeps the array it was converted with applied (the
+    // window shows, computes and prints it under that array); the sounding of before comes back
+    // under the array option of before.
     void finish();
 
 private:
+    void restore_array();
+
     Conversion_Result result_;
     int option_ = 0; // 1..3: the array option on at the start, 0 none
     std::string niveau_;

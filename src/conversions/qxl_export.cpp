@@ -6,6 +6,7 @@
 #include "core/forward.h"
 #include "core/language.h"
 #include "core/sounding.h"
+#include "editor/window_sounding.h"
 #include "form/sev_form.h"
 #include "platform/dialog_host.h"
 #include "platform/number_text.h"
@@ -179,6 +180,10 @@ void write_qxl_file(const std::string &path) {
 }
 
 void xlsave_Click() {
+    // The export writes what the window shows: what was typed is taken first, and a window that
+    // cannot be read whole stops it at its box, before anything is asked or written.
+    if (!Take_Window_Sounding(Window_Take::Save))
+        return;
     for (;;) {
         bool ask_name = true;
         if (QXL_Name != "NEW" && !QXL_Name.empty()) {

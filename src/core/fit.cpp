@@ -199,7 +199,7 @@ void Update_Layer_Depths() {
     std::optional<double> ground;
     if (!Z_Coord.empty()) {
         try {
-            if (const double z = Val(Z_Coord); std::isfinite(z))
+            if (const double z = Val_Typed(Z_Coord); std::isfinite(z))
                 ground = z;
         } catch (const RuntimeError &) {
         }

@@ -180,7 +180,8 @@ void Load_Field_Grid() {
     // The grid holds typing the sounding lacks: filling it from the sounding would lose it.
     if (Field_Grid_Changed)
         return;
-    if (File_Name != "NEW" || Field_Data(1, 2).num() != 0) {
+    // A new sounding with points computed shows them, a first resistivity that rounds to 0 too.
+    if (File_Name != "NEW" || Nb_Points > 0 || Field_Data(1, 2).num() != 0) {
         Show_Field_Data();
         return;
     }
@@ -223,6 +224,7 @@ void Show_Default_Spacings(int &Count) {
     // The table's spacings are the sounding's (Field_Data columns 1 and 3), without a point.
     Nb_Points = 0;
     Field_Grid_Changed = false;
+    Hold_Field_Rows_As_Shown();
     grid.Redraw(false);
     for (int i = 1; i <= std::min(Count, Field_Grid_Rows); ++i) {
         set_cell(i, 1, Str(Field_Data(i, 1)));
@@ -256,6 +258,7 @@ void Fill_Field_Grid() {
     for (int i = 1; i <= shown_points(); ++i)
         show_point(i);
     grid.Redraw(true);
+    Hold_Field_Rows_As_Shown();
 }
 
 void Option1_Click() {

@@ -8,9 +8,10 @@ namespace ohmira {
 
 void reset_editor_state() {
     Model_First_Key = 0;
-    Field_Row_Typed.clear();
+    Field_Rows.clear();
     Field_Grid_Changed = false;
     Model_Grid_Changed = false;
+    Model_Rho_Emptied.clear();
     Field_Grid_Fit = nullptr;
 }
 

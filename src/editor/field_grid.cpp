@@ -1,6 +1,7 @@
 #include "editor/field_grid.h"
 #include "plot/forward_commands.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -26,13 +27,20 @@ namespace ohmira {
 
 namespace {
 
+// A cell's text as a number is read: blanks dropped and a decimal comma read as the point.
+std::string number_of_cell(std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\t'; });
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
 // The numeric value of a cell's text; 0 for an empty, missing or overlong number.
 double cell_value(int row, int col) {
     const auto &grid = SEV.BuildGrid;
     if (!grid.has_cell(row, col))
         return 0;
     try {
-        const double v = Val(grid.TextMatrix(row, col));
+        const double v = Val(number_of_cell(grid.TextMatrix(row, col)));
         return std::isfinite(v) ? v : 0;
     } catch (const RuntimeError &) {
         return 0;
@@ -102,26 +110,24 @@ bool cell_empty(int row, int col) {
            grid.TextMatrix(row, col).find_first_not_of(' ') == std::string::npos;
 }
 
-// A row put in by "Insert line" (resistivity marked -1) and left as it came, with nothing typed
-// but its spacing of 1: it is no measured point and no end of the data, so it leaves the grid
-// and the rows below move up, their values with them.
+// Row `from`'s K and what it holds go to row `to`, as grid rows move under a deleted or inserted
+// row.
+void move_row_held(int to, int from) {
+    Field_Data(to, 5) = Field_Data(from, 5);
+    Field_Rows(to) = Field_Rows(from);
+}
+
+// A row put in by "Insert line" and left as it came, with nothing typed but its spacing of 1: it
+// is no measured point and no end of the data, so it leaves the grid and the rows below move up,
+// their values with them.
 void drop_empty_inserted_rows() {
-    auto &grid = SEV.BuildGrid;
     for (int r = Field_Grid_Rows; r >= 1; --r) {
-        if (Field_Data(r, 7).num() != -1 || !cell_empty(r, 1) || !cell_empty(r, 3) ||
+        if (!Field_Rows(r).inserted || !cell_empty(r, 1) || !cell_empty(r, 3) ||
             !cell_empty(r, 4) || !cell_empty(r, 6))
             continue;
         if (!cell_empty(r, 2) && cell_value(r, 2) != 1)
             continue;
-        skipping_errors([&] {
-            grid.RemoveItem(r);
-            grid.AddItem("", Field_Grid_Rows);
-            grid.RowHeight(Field_Grid_Rows, 200);
-        });
-        for (int i = r; i <= Field_Grid_Rows; ++i) {
-            Move_Field_Row_Kept(i, i + 1);
-            set_cell(i, 0, Str(static_cast<double>(i)));
-        }
+        Remove_Field_Row(r);
     }
 }
 
@@ -151,6 +157,36 @@ std::optional<std::string> value_beyond_file(int r, const std::array<double, 7> 
         }
         if (!qd3_point_value_fits(c, values[static_cast<std::size_t>(c)]))
             return number_text(values[static_cast<std::size_t>(c)]);
+    }
+    return std::nullopt;
+}
+
+// What makes a typed cell of row r no value, named as typed: a text that is no number as a
+// whole ("12x", "5.0.7") or a negative number. A number beyond the range of numbers is named
+// by value_beyond_file.
+std::optional<std::string> unreadable_cell(int r, bool wenner) {
+    const auto &grid = SEV.BuildGrid;
+    for (int col : {1, 2, 3, 4, 6}) {
+        if ((col == 1 && wenner) || !grid.has_cell(r, col))
+            continue;
+        const std::string text = grid.TextMatrix(r, col);
+        const auto first = text.find_first_not_of(" \t");
+        const std::string shown =
+            first == std::string::npos
+                ? std::string()
+                : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+        std::optional<double> v;
+        try {
+            v = parse_number_item(number_of_cell(text));
+        } catch (const RuntimeError &) {
+            continue;
+        }
+        if (!v)
+            return by_language("pas un nombre (", "no es un número (", "not a number (") + shown +
+                   ")";
+        if (*v < 0)
+            return by_language("valeur négative (", "valor negativo (", "negative value (") +
+                   shown + ")";
     }
     return std::nullopt;
 }
@@ -234,13 +270,35 @@ double round_three_bands(double rho) {
     return round_to(rho, 100);
 }
 
-void Move_Field_Row_Kept(int to, int from) {
-    Field_Data(to, 5) = Field_Data(from, 5);
-    Field_Data(to, 7) = Field_Data(from, 7);
-    Field_Row_Typed(to) = Field_Row_Typed(from);
+Field_Row_Basis Current_Field_Row_Basis() {
+    double rw = 0;
+    skipping_errors([&] { rw = Val_Typed(SEV.Reau.Text()); });
+    const bool marine = SEV.Marine_floor.Value() == vbChecked;
+    // No water resistivity (empty or 0), or the box off: no correction is in effect.
+    return {selected_array_type(), Array_Factor, marine && rw > 0 ? rw : 0.0, Shift_Compensation};
 }
 
-void Compute_Field_Rows() {
+namespace {
+
+// What the pass over the rows found for a row, kept for its record at the end (it travels with
+// its row when two rows exchange places).
+struct Row_Pass {
+    bool measured = false;
+    bool computed = false;
+    double source = 0; // a row of a resistivity only: the value it was computed from
+    float f = 1;
+    double y = 0;
+};
+
+// The basis of a row's values changed since it was computed: a row of a resistivity only
+// depends on the correction and the shift compensation alone.
+bool basis_changed(const Field_Row &row, const Field_Row_Basis &now, bool measured) {
+    if (measured)
+        return row.basis != now;
+    return row.basis.water != now.water || row.basis.shift != now.shift;
+}
+
+void compute_rows(bool asked) {
     auto &grid = SEV.BuildGrid;
     grid.Redraw(false);
     drop_empty_inserted_rows();
@@ -251,23 +309,38 @@ void Compute_Field_Rows() {
     float f = 1;
     Saved = 0;
     Max_AB2 = 0;
-    double rw = 0;
-    skipping_errors([&] { rw = Val(SEV.Reau.Text()); });
-    const Array_Type array = selected_array_type();
+    const Field_Row_Basis now = Current_Field_Row_Basis();
+    const double rw = now.water;
+    const Array_Type array = now.array;
     const bool wenner = array == Array_Type::Wenner;
-    const bool marine = SEV.Marine_floor.Value() == vbChecked;
 
-    std::array<bool, Field_Grid_Rows + 1> row_measured{};
+    std::array<Row_Pass, Field_Grid_Rows + 1> pass{};
     double a = 0, b = 0, dv = 0, current = 0, k = 0, rho = 0, rho_prev = 0, a_prev = 0;
     double y = 0;
     bool ended = false;
+    const auto refuse_row = [&](int r, const std::string &why) {
+        end_data(r, why);
+        data_end_refused = true;
+        for (int c = 1; c <= 6; ++c)
+            Field_Data(r, c) = 0.0;
+        ended = true;
+    };
     for (int r = 1; r <= Field_Grid_Rows; ++r) {
+        const Field_Row &row = Field_Rows(r);
+        const bool typed = row.typed || row.inserted;
         b = wenner ? 0 : cell_value(r, 1);
         a_prev = a;
         a = cell_value(r, 2);
         dv = cell_value(r, 3);
         current = cell_value(r, 4);
 
+        // A text typed that is no number as a whole, or a negative one, is no value.
+        if (typed) {
+            if (const auto why = unreadable_cell(r, wenner)) {
+                refuse_row(r, *why);
+                break;
+            }
+        }
         // A spacing left empty ends the data, whatever else the row holds: no point is kept at
         // spacing 0, and such a row is never sorted above the others.
         if (a == 0) {
@@ -278,24 +351,30 @@ void Compute_Field_Rows() {
             break;
         }
         const bool complete = wenner ? a * dv * current > 0 : b * a * dv * current > 0;
+        // A row not typed keeps the resistivity and K it shows, as read or as computed then,
+        // unless the user asks for a computation after what they came from changed.
+        const bool keep = !typed && row.held > 0 && !(asked && basis_changed(row, now, complete));
         const auto factor = complete ? geometric_factor(array, a, b) : std::nullopt;
+        // Spacings that give a factor, but none above 0, give no resistivity: the row is
+        // refused. A dipole row whose factor has no value is no measurement.
+        if (factor && !keep && *factor <= 0) {
+            refuse_row(r, by_language("facteur K négatif ou nul", "factor K negativo o nulo",
+                                      "K factor negative or 0"));
+            break;
+        }
         const bool measured = factor.has_value();
-        // A row not typed since the last computation keeps the resistivity and K it shows, as
-        // read or as computed then: nothing the user cannot see (the array applied since, a
-        // correction switched) changes it. Only a row typed since is computed and rounded.
-        const double read = Field_Data(r, 7).num();
-        const bool as_read = Field_Row_Typed(r) == 0 && read > 0;
-        row_measured[static_cast<std::size_t>(r)] = measured;
+        pass[static_cast<std::size_t>(r)].measured = measured;
+        pass[static_cast<std::size_t>(r)].computed = !keep;
         Variant k_kept;
         if (measured) {
-            k_kept = as_read ? Field_Data(r, 5) : Variant(*factor);
-            k = k_kept.num();
+            k_kept = keep ? Field_Data(r, 5) : Variant(*factor);
+            k = k_kept.finite_num().value_or(0.0);
             if (array == Array_Type::Dipole) {
                 set_cell(r, 1, Str(b));
                 set_cell(r, 2, Str(a));
             }
             set_cell(r, 5, k_cell_text(k_kept));
-        } else if (Field_Row_Typed(r) == 0) {
+        } else if (!typed) {
             // A row kept without ΔV and I keeps the K it shows.
             k_kept = Field_Data(r, 5);
             k = k_kept.finite_num().value_or(0.0);
@@ -306,37 +385,38 @@ void Compute_Field_Rows() {
             set_cell(r, 5, "");
         }
 
-        if (measured) {
-            rho_prev = rho;
-            if (as_read) {
-                rho = read;
-            } else if (const auto q = quotient(k * (dv / current), f)) {
-                rho = *q;
+        rho_prev = rho;
+        if (keep) {
+            rho = row.held;
+            // The shift carried past a kept row goes on to the rows typed after it.
+            if (row.segment_known) {
+                f = row.segment_factor;
+                y = row.segment_ratio;
             }
+        } else if (measured) {
+            if (const auto q = quotient(k * (dv / current), f))
+                rho = *q;
         } else {
-            const double typed = cell_value(r, 6);
-            if (typed > 0 && Field_Data(r, 7).num() <= 0)
-                Field_Data(r, 7) = typed;
-            else if (Field_Data(r, 7).num() < 0)
-                Field_Data(r, 7) = 1.0;
-            rho_prev = rho;
-            if (const auto q = quotient(Field_Data(r, 7).num(), f))
+            double source =
+                typed ? cell_value(r, 6) : (row.typed_rho > 0 ? row.typed_rho : row.held);
+            if (source <= 0 && row.inserted)
+                source = 1.0;
+            pass[static_cast<std::size_t>(r)].source = source;
+            if (const auto q = quotient(source, f))
                 rho = *q;
         }
 
-        const bool kept = measured && as_read;
-        // A water resistivity not above the row's leaves the row uncorrected. No water
-        // resistivity (empty or 0): no correction, whatever the row's sign.
-        if (!kept && marine && rw > 0 && rw > rho) {
+        // A water resistivity not above the row's leaves the row uncorrected.
+        if (!keep && rw > 0 && rw > rho) {
             if (const auto q = quotient(rho * rw, rw - rho))
                 rho = *q;
         }
-        if (!kept)
+        if (!keep)
             rho = round_three_bands(rho);
 
         // A repeated spacing starts a new MN/2 segment: the shift is carried by f from here on.
         // A kept row was compensated when it was computed, or read so.
-        if (!kept && Shift_Compensation == 1 && r > 1 && a == a_prev && rho > 0) {
+        if (!keep && Shift_Compensation == 1 && r > 1 && a == a_prev && rho > 0) {
             if (r >= 4 && Field_Data(r - 3, 1).num() == Field_Data(r - 2, 1).num()) {
                 std::optional<double> x;
                 if (const auto ratio = quotient(rho, rho_prev); ratio && *ratio * y >= 0)
@@ -362,17 +442,15 @@ void Compute_Field_Rows() {
                 f = static_cast<float>(*q);
             rho = rho_prev;
         }
+        pass[static_cast<std::size_t>(r)].f = f;
+        pass[static_cast<std::size_t>(r)].y = y;
 
         // A value the file cannot hold ends the data at its row, which is not kept.
         if (const auto refused = value_beyond_file(r, {0, a, rho, b, dv, k, current})) {
-            end_data(r, by_language("valeur trop grande pour le fichier (",
-                                    "valor demasiado grande para el fichero (",
-                                    "value too large for the file (") +
-                            *refused + ")");
-            data_end_refused = true;
-            for (int c = 1; c <= 6; ++c)
-                Field_Data(r, c) = 0.0;
-            ended = true;
+            refuse_row(r, by_language("valeur trop grande pour le fichier (",
+                                      "valor demasiado grande para el fichero (",
+                                      "value too large for the file (") +
+                              *refused + ")");
             break;
         }
         Field_Data(r, 1) = a;
@@ -382,13 +460,14 @@ void Compute_Field_Rows() {
         Field_Data(r, 5) = k_kept;
         Field_Data(r, 6) = current;
 
-        // One exchange per row and pass; the typed resistivity travels with its row. Rows as
-        // read keep the file's order among themselves (overlapping MN/2 segments).
-        const bool typed = Field_Row_Typed(r) != 0 || Field_Row_Typed(r - 1) != 0;
-        if (r > 1 && typed && a < Field_Data(r - 1, 1).num() && rho > 0) {
+        // One exchange per row and pass; the typed resistivity travels with its row. Rows kept
+        // stay in their order among themselves (overlapping MN/2 segments).
+        const auto typed_row = [](int i) { return Field_Rows(i).typed || Field_Rows(i).inserted; };
+        if (r > 1 && (typed || typed_row(r - 1)) && a < Field_Data(r - 1, 1).num() && rho > 0) {
             for (int c = 1; c <= 7; ++c)
                 std::swap(Field_Data(r - 1, c), Field_Data(r, c));
-            std::swap(Field_Row_Typed(r - 1), Field_Row_Typed(r));
+            std::swap(Field_Rows(r - 1), Field_Rows(r));
+            std::swap(pass[static_cast<std::size_t>(r - 1)], pass[static_cast<std::size_t>(r)]);
             show_row(r - 1, wenner);
             show_row(r, wenner);
         }
@@ -408,12 +487,21 @@ void Compute_Field_Rows() {
         const bool point_51 = Field_Data(51, 1).num() != 0 || Field_Data(51, 2).num() != 0;
         Nb_Points = point_51 ? 51 : 50;
     }
-    // The points computed are the sounding's now: each keeps what it shows until it is typed
-    // again (a measured point its resistivity, a point typed as a resistivity its typed value).
+    // The points computed are the sounding's now: each holds what it shows until it is typed
+    // again, or computed again under another basis.
     for (int r = 1; r <= std::min<int>(Nb_Points, Field_Grid_Rows); ++r) {
-        if (row_measured[static_cast<std::size_t>(r)])
-            Field_Data(r, 7) = Field_Data(r, 2);
-        Field_Row_Typed(r) = 0;
+        Field_Row &row = Field_Rows(r);
+        const Row_Pass &p = pass[static_cast<std::size_t>(r)];
+        row.held = Field_Data(r, 2).finite_num().value_or(0.0);
+        if (p.computed) {
+            row.basis = now;
+            row.typed_rho = p.measured ? 0 : p.source;
+            row.segment_known = true;
+            row.segment_factor = p.f;
+            row.segment_ratio = p.y;
+        }
+        row.typed = false;
+        row.inserted = false;
     }
     // Measurements the computation did not reach stay on the grid only.
     Field_Grid_Changed = data_end_row >= 1 && (data_end_refused || measurements_from(data_end_row));
@@ -424,9 +512,90 @@ void Compute_Field_Rows() {
     });
 }
 
+} // namespace
+
+void Compute_Field_Rows() {
+    compute_rows(true);
+}
+
+void Compute_Typed_Field_Rows() {
+    compute_rows(false);
+}
+
+bool Field_Rows_Basis_Changed() {
+    const Field_Row_Basis now = Current_Field_Row_Basis();
+    for (int r = 1; r <= std::min<int>(Nb_Points, Field_Grid_Rows); ++r) {
+        const Field_Row &row = Field_Rows(r);
+        const bool measured = Field_Data(r, 4).num() != 0 && Field_Data(r, 6).num() != 0;
+        if (row.held > 0 && basis_changed(row, now, measured))
+            return true;
+    }
+    return false;
+}
+
+void Change_Field_Cell(int row, int col, const std::string &text) {
+    set_cell(row, col, text);
+    Saved = 0;
+    Field_Grid_Changed = true;
+    if (row >= 1 && row <= Field_Grid_Rows) {
+        Field_Row &held = Field_Rows(row);
+        held.typed = true;
+        held.held = 0;
+        held.typed_rho = 0;
+    }
+}
+
+void Insert_Field_Row(int row) {
+    auto &grid = SEV.BuildGrid;
+    skipping_errors([&] {
+        grid.AddItem("\t\t1\t\t\t", row);
+        grid.RowHeight(row, 200);
+        grid.Col(0);
+    });
+    grid.Redraw(false);
+    for (int i = Field_Grid_Rows; i >= row; --i) {
+        move_row_held(i + 1, i);
+        set_cell(i, 0, Str(static_cast<double>(i)));
+    }
+    Field_Rows(row) = Field_Row{};
+    Field_Rows(row).typed = true;
+    Field_Rows(row).inserted = true;
+    Saved = 0;
+    Field_Grid_Changed = true;
+    skipping_errors([&] {
+        grid.Row(Field_Grid_Rows + 1);
+        grid.RemoveItem(Field_Grid_Rows + 1);
+    });
+}
+
+void Remove_Field_Row(int row) {
+    auto &grid = SEV.BuildGrid;
+    skipping_errors([&] {
+        grid.RemoveItem(row);
+        grid.AddItem("", Field_Grid_Rows);
+        grid.RowHeight(Field_Grid_Rows, 200);
+    });
+    Saved = 0;
+    Field_Grid_Changed = true;
+    // The rows below move up from the removed row's place, what they hold with them.
+    for (int i = row; i <= Field_Grid_Rows; ++i) {
+        move_row_held(i, i + 1);
+        set_cell(i, 0, Str(static_cast<double>(i)));
+    }
+}
+
+void Hold_Field_Rows_As_Shown() {
+    const Field_Row_Basis now = Current_Field_Row_Basis();
+    Field_Rows.clear();
+    for (int r = 1; r <= std::min<int>(Nb_Points, Field_Grid_Rows); ++r) {
+        Field_Rows(r).held = Field_Data(r, 2).finite_num().value_or(0.0);
+        Field_Rows(r).basis = now;
+    }
+}
+
 Field_Grid_State Take_Field_Grid_State() {
     const auto &grid = SEV.BuildGrid;
-    Field_Grid_State state{current_sounding(), Field_Row_Typed, Field_Grid_Changed, Saved, {}};
+    Field_Grid_State state{current_sounding(), Field_Rows, Field_Grid_Changed, Saved, {}};
     for (int r = 0; r < grid.Rows(); ++r) {
         state.cells.emplace_back();
         for (int c = 0; c < grid.Cols(); ++c)
@@ -438,7 +607,7 @@ Field_Grid_State Take_Field_Grid_State() {
 void Restore_Field_Grid_State(const Field_Grid_State &state) {
     auto &grid = SEV.BuildGrid;
     restore_sounding(state.sounding);
-    Field_Row_Typed = state.typed;
+    Field_Rows = state.rows;
     Field_Grid_Changed = state.changed;
     Saved = state.saved;
     grid.Redraw(false);
@@ -450,12 +619,6 @@ void Restore_Field_Grid_State(const Field_Grid_State &state) {
 
 std::string Field_Data_Refusal_Text() {
     return data_end_row >= 1 ? data_end_text(data_end_row, data_end_reason) : std::string();
-}
-
-void Mark_Every_Field_Row_Typed() {
-    for (int r = 1; r <= Field_Grid_Rows; ++r)
-        Field_Row_Typed(r) = 1;
-    Field_Grid_Changed = true;
 }
 
 void Select_Field_Cell() {
@@ -486,20 +649,15 @@ void Paste_Field_Column() {
             // CR, LF and CR LF each end one line.
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
-            set_cell(row, col, collected);
-            Field_Row_Typed(row) = 1;
-            Field_Grid_Changed = true;
+            Change_Field_Cell(row, col, collected);
             ++row;
             collected.clear();
         } else {
             collected += c;
         }
     }
-    if (!collected.empty() && row < rows) {
-        set_cell(row, col, collected);
-        Field_Row_Typed(row) = 1;
-        Field_Grid_Changed = true;
-    }
+    if (!collected.empty() && row < rows)
+        Change_Field_Cell(row, col, collected);
     clipboard_clear();
 }
 
@@ -519,7 +677,7 @@ void Type_Field_Key(int &KeyCode, int /*Shift*/) {
         if (recompute) {
             First_Key = 1;
             Field_Rows_Computed = 1.0;
-            Compute_Field_Rows();
+            Compute_Typed_Field_Rows();
             skipping_errors(Draw_Bilog_Frame);
             if (Field_Value_Refused()) {
                 MsgBox(Field_Data_End_Text(), vbExclamation + vbOKOnly, Prog_Title);
@@ -547,16 +705,9 @@ void Type_Field_Key(int &KeyCode, int /*Shift*/) {
         const bool erase = KeyCode == vbKeyDelete;
         const int row = grid.Row(), col = grid.Col();
         if (accepted && row >= 1 && grid.has_cell(row, col)) {
-            Saved = 0;
-            Field_Grid_Changed = true;
-            if (row <= Field_Grid_Rows)
-                Field_Row_Typed(row) = 1;
             std::string text = grid.TextMatrix(row, col);
-            if (First_Key == 1 || erase) {
+            if (First_Key == 1 || erase)
                 text.clear();
-                if (col == 6 && row <= Field_Grid_Rows)
-                    Field_Data(row, 7) = 0.0;
-            }
             First_Key = 0;
             if (key == vbKeyBack) {
                 if (!text.empty())
@@ -564,7 +715,7 @@ void Type_Field_Key(int &KeyCode, int /*Shift*/) {
             } else if (!erase) {
                 text += static_cast<char>(key);
             }
-            grid.TextMatrix(row, col, text);
+            Change_Field_Cell(row, col, text);
         }
     }
     skipping_errors([] { SEV.Grid1.Row(1); });
@@ -584,15 +735,9 @@ void Mark_Field_Cell_Fresh() {
     First_Key = 1;
 }
 
-void Marine_Floor_Changed() {
-    // The correction changes the resistivity of every row: each is computed again.
-    Mark_Every_Field_Row_Typed();
-}
-
 void Check10_Click() {
     Array_Factor = static_cast<std::int16_t>(SEV.Check10.Value() + 1);
-    // K changes for every row: each resistivity is computed again from ΔV and I.
-    Mark_Every_Field_Row_Typed();
+    // K changes for every measured row: each is computed again from ΔV and I.
     First_Key = 1;
     skipping_errors(Compute_Field_Rows);
     skipping_errors(Draw_Bilog_Frame);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/bounded_table.h"
+#include "core/forward_filters.h"
 #include "core/sounding.h"
 #include "platform/variant.h"
 
@@ -20,40 +21,72 @@ namespace ohmira {
 // the row computation.
 inline Variant Field_Rows_Computed;
 
-// 1 for a row of the field grid one of whose cells was typed or pasted since the last
-// computation of the rows. Every other row keeps the apparent resistivity and K it shows, as read
-// from the file or as computed then: recomputing them from ΔV, which the file keeps to 0.1 mV,
-// with the array or corrections applied since, or sorting overlapping segments, would change
-// points the user did not touch.
-inline Table1<std::int16_t, 0, 52> Field_Row_Typed;
+// What K and the resistivity of a row were computed from: the array applied, the half array, the
+// water resistivity of the marine-floor correction in effect (0 for none) and the shift
+// compensation of "Shifting".
+struct Field_Row_Basis {
+    Array_Type array = Array_Type::Schlumberger;
+    std::int16_t half = 1;
+    double water = 0;
+    std::int16_t shift = 0;
+    bool operator==(const Field_Row_Basis &) const = default;
+};
+// The basis in effect now: the window's boxes and the array applied.
+Field_Row_Basis Current_Field_Row_Basis();
 
-// Row `from`'s values kept as read (K, the resistivity read) and its typed mark go to row `to`,
-// as grid rows move up or down under a deleted or inserted row.
-void Move_Field_Row_Kept(int to, int from);
+// One row of the field grid beside its cells. A row holds the resistivity and K it shows (K in
+// Field_Data column 5), as read from a file or as computed then, until a cell of it changes or
+// the user asks for a computation after a change of its basis: recomputing it from ΔV, which
+// the file keeps to 0.1 mV, or rounding it again, would change a point the user did not touch.
+struct Field_Row {
+    bool typed = false;    // a cell changed since the row was read or computed
+    bool inserted = false; // put in by "Insert line", nothing typed into it since
+    double held = 0;       // the resistivity it holds (0: none, to be computed from its cells)
+    double typed_rho = 0;  // a row of a resistivity only: the value typed, before any correction
+    Field_Row_Basis basis; // under which `held` was read or computed
+    bool segment_known = false; // computed here: the shift carried past it is known
+    float segment_factor = 1;   // the shift divisor carried past the row
+    double segment_ratio = 0;   // the last segment's ratio carried past the row
+};
+inline Table1<Field_Row, 0, 52> Field_Rows;
+
+// The one way a cell of the field grid changes (a key, a paste, Delete): the cell shows `text`
+// and its row forgets what it held, to be computed from what it shows.
+void Change_Field_Cell(int row, int col, const std::string &text);
+// "Insert line" at grid row `row` (a spacing of 1, marked inserted) and "Delete line": the rows
+// below move, each with what it holds; the grid no longer shows what Field_Data holds.
+void Insert_Field_Row(int row);
+void Remove_Field_Row(int row);
+// Every row holds what Field_Data holds for it, computed under the basis in effect (after a file
+// is read or a sounding is shown afresh).
+void Hold_Field_Rows_As_Shown();
 
 // True while the field grid shows what Field_Data does not hold: a cell typed or pasted, a line
 // inserted or deleted, a new sounding's spacings, or after a computation, measurements at or
 // below the row where the data ended. Nothing fills the grid from Field_Data while it is set.
 inline bool Field_Grid_Changed = false;
 
-// Reads the field grid into Field_Data, computing K and the apparent resistivity of each row.
+// The computation the user asks for (Compute / fit, the fit, the half-array and "Shifting" boxes):
+// reads the field grid into Field_Data, computing K and the apparent resistivity of each row
+// typed since, and of each row whose basis changed since it was computed.
 void Compute_Field_Rows();
+// The same for the rows typed only, every other row keeping what it holds (a save, a rebuild of
+// the page, the Down key).
+void Compute_Typed_Field_Rows();
+// A row the sounding holds was computed under another basis than the one in effect now.
+bool Field_Rows_Basis_Changed();
 
 // The field grid's cells and what the sounding holds of them, to put back when a computation of
 // the rows is refused: the window and the sounding as they were.
 struct Field_Grid_State {
     Sounding_Record sounding;
-    Table1<std::int16_t, 0, 52> typed;
+    Table1<Field_Row, 0, 52> rows;
     bool changed = false;
     std::int16_t saved = 0;
     std::vector<std::vector<std::string>> cells;
 };
 Field_Grid_State Take_Field_Grid_State();
 void Restore_Field_Grid_State(const Field_Grid_State &state);
-
-// Every row of the grid to be computed again at the next computation, for a change that alters
-// every resistivity (the half array, the smoothing, the marine-floor correction).
-void Mark_Every_Field_Row_Typed();
 
 // Where the last row computation found the end of the data, when rows below it hold values:
 // the text naming the row and why it ends the data ("" when nothing is filled below it).
@@ -81,9 +114,6 @@ void Mark_Field_Cell_Fresh(); // EnterCell: the next key replaces the cell's tex
 
 // The half-array box.
 void Check10_Click();
-// The marine-floor box or the water resistivity changed: every row is computed again at the next
-// computation.
-void Marine_Floor_Changed();
 
 // Rounding of an apparent resistivity: whole above 100, one decimal above 10, else two.
 double round_three_bands(double rho);

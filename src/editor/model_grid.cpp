@@ -54,6 +54,29 @@ double layer_value(const std::string &text) {
 
 using Grid_Layers = std::array<std::array<double, 2>, Model_Grid_Layers + 1>;
 
+// The layer that misses a value, and the value: a resistivity or thickness empty (or 0) above
+// the last layer that has a resistivity, or a resistivity the user emptied.
+std::optional<std::string> missing_value(const Grid_Layers &read) {
+    int last = 0;
+    for (int i = 1; i <= Model_Grid_Layers; ++i)
+        if (read[i][0] > 0)
+            last = i;
+    const auto missing = [](int i, const Language_Text &value) {
+        return std::string(by_language(Value_Missing_Text)) + "\n\r" +
+               by_language("couche ", "capa ", "layer ") + std::to_string(i) + ", " +
+               by_language(value);
+    };
+    constexpr Language_Text rho{"résistivité", "resistividad", "resistivity"};
+    constexpr Language_Text thickness{"épaisseur", "espesor", "thickness"};
+    for (int i = 1; i <= Model_Grid_Layers; ++i) {
+        if (read[i][0] <= 0 && (i < last || Model_Rho_Emptied(i)))
+            return missing(i, rho);
+        if (i < last && read[i][1] <= 0)
+            return missing(i, thickness);
+    }
+    return std::nullopt;
+}
+
 // The resistivity and thickness of rows 1..20; nothing when a value cannot be read, with the
 // "Model impossible..." box when `tell`.
 std::optional<Grid_Layers> parse_model_grid(bool tell) {
@@ -69,6 +92,11 @@ std::optional<Grid_Layers> parse_model_grid(bool tell) {
     } catch (const RuntimeError &) {
         if (tell)
             MsgBox("Model impossible...", vbExclamation, Prog_Title);
+        return std::nullopt;
+    }
+    if (const auto missing = missing_value(read)) {
+        if (tell)
+            MsgBox(*missing, vbExclamation, Prog_Title);
         return std::nullopt;
     }
     return read;
@@ -168,6 +196,7 @@ void Display_Model() {
     }
     grid.Redraw(true);
     Model_Grid_Changed = false;
+    Model_Rho_Emptied.clear();
     Show_Header_Texts();
 }
 
@@ -210,6 +239,27 @@ void clear_model_grid() {
         for (int c = 0; c <= 4; ++c)
             if (grid.has_cell(r, c))
                 grid.TextMatrix(r, c, "");
+    Model_Grid_Lines_Changed();
+    Model_Rho_Emptied.clear();
+}
+
+void Change_Model_Cell(int row, int col, const std::string &text) {
+    auto &grid = SEV.Grid1;
+    const auto blank = [](const std::string &t) {
+        return t.find_first_not_of(' ') == std::string::npos;
+    };
+    const bool had_value = !blank(grid.TextMatrix(row, col));
+    grid.TextMatrix(row, col, text);
+    Model_Grid_Changed = true;
+    if (col == 0 && row >= 1 && row <= Model_Grid_Layers) {
+        if (!blank(text))
+            Model_Rho_Emptied(row) = false;
+        else if (had_value)
+            Model_Rho_Emptied(row) = true;
+    }
+}
+
+void Model_Grid_Lines_Changed() {
     Model_Grid_Changed = true;
 }
 

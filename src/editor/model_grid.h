@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/bounded_table.h"
+#include "core/language.h"
+
 namespace ohmira {
 
 // 1 when the next accepted key replaces the whole text of the current model cell.
@@ -15,6 +18,19 @@ inline std::int16_t Model_First_Key = 0;
 // inserted or deleted, the grid emptied for an automatic model. Showing the model or reading the
 // grid clears it; a rebuild of the page leaves the grid alone while it is set.
 inline bool Model_Grid_Changed = false;
+
+// A resistivity the user emptied, by layer row, since the grid last showed the model: such a
+// layer is missing a value, not removed ("Delete line" removes a layer).
+inline Table1<bool, 0, 21> Model_Rho_Emptied;
+
+// The one way a value cell of the model grid changes (a key, Delete): the cell shows `text`
+// and the grid no longer shows the model the sounding holds.
+void Change_Model_Cell(int row, int col, const std::string &text);
+// A line of the model grid inserted or deleted: the grid no longer shows the model.
+void Model_Grid_Lines_Changed();
+
+inline constexpr Language_Text Value_Missing_Text{"Il manque une valeur", "Faltan datos...",
+                                                  "Value missing..."};
 
 // Cell colours of the model grid, Windows RGB values.
 inline constexpr int Fixed_Cell_Back = 65535; // yellow
@@ -38,7 +54,8 @@ bool Read_Model_Grid();
 // model.
 void clear_model_grid();
 // True when every cell of the model grid can be read into the sounding; else false, after the
-// "Model impossible..." box that names the value.
+// "Model impossible..." box that names the value, or the "Value missing..." box that names the
+// layer: a resistivity or thickness empty above the last layer, or a resistivity emptied.
 bool Check_Model_Grid();
 // Reads the model grid and the header boxes into the sounding and shows it again (as
 // Read_Model_Grid); false when a value cannot be read, after its box when `tell`.

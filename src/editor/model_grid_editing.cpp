@@ -181,12 +181,11 @@ void Type_Model_Key(int &KeyCode, int /*Shift*/) {
     }
     // The Delete key empties the cell, as in the field grid; the decimal point keys have codes
     // of their own.
+    std::string body = grid().Text();
     if (KeyCode == vbKeyDelete || Model_First_Key == 1) {
-        grid().Text(Trailing_Blanks);
+        body = Trailing_Blanks;
     }
     Model_First_Key = 0;
-    Model_Grid_Changed = true;
-    std::string body = grid().Text();
     if (body.size() >= Trailing_Blanks.size() &&
         body.compare(body.size() - Trailing_Blanks.size(), Trailing_Blanks.size(),
                      Trailing_Blanks) == 0) {
@@ -199,7 +198,7 @@ void Type_Model_Key(int &KeyCode, int /*Shift*/) {
     } else if (KeyCode != vbKeyDelete) {
         body += static_cast<char>(key);
     }
-    grid().Text(body + Trailing_Blanks);
+    Change_Model_Cell(grid().Row(), col, body + Trailing_Blanks);
 }
 
 void InsLine_Click() {
@@ -222,10 +221,12 @@ void InsLine_Click() {
         }
         for (int i = Last_Row - 1; i >= r; --i) {
             Fixed_Param(i + 1) = Fixed_Param(i);
+            Model_Rho_Emptied(i + 1) = Model_Rho_Emptied(i);
             move_row_texts(i, i + 1, 1.0);
             colour_row_by_flags(i + 1);
         }
-        Model_Grid_Changed = true;
+        Model_Rho_Emptied(r) = false;
+        Model_Grid_Lines_Changed();
         grid().TextMatrix(r, Rho_Col, "100" + Trailing_Blanks);
         grid().TextMatrix(r, Thickness_Col, "1" + Trailing_Blanks);
         Fixed_Param(r) = 0;
@@ -245,18 +246,20 @@ void delLine_Click() {
         return;
     }
     try {
-        if (cell_value(r, Rho_Col) == 0) {
+        // A layer whose resistivity was emptied is still a layer: this is the way to remove it.
+        if (cell_value(r, Rho_Col) == 0 && !Model_Rho_Emptied(r)) {
             Beep();
             return;
         }
         const double t = cell_value(r, Thickness_Col);
-        Model_Grid_Changed = true;
+        Model_Grid_Lines_Changed();
         // Deleting the half-space makes the layer above the half-space.
         if (grid().TextMatrix(r, Thickness_Col).empty() && r > 1) {
             grid().TextMatrix(r - 1, Thickness_Col, "");
         }
         for (int i = r; i < Last_Row; ++i) {
             Fixed_Param(i) = Fixed_Param(i + 1);
+            Model_Rho_Emptied(i) = Model_Rho_Emptied(i + 1);
             move_row_texts(i + 1, i, -t);
             colour_row_by_flags(i);
         }
@@ -267,6 +270,7 @@ void delLine_Click() {
         colour_cell(Last_Row, Thickness_Col, false);
         colour_cell(Last_Row, Rho_Col, false);
         Fixed_Param(Last_Row) = 0;
+        Model_Rho_Emptied(Last_Row) = false;
         if (r == 1) {
             grid().TextMatrix(1, Depth_Col, "");
         }

@@ -36,19 +36,27 @@ bool Take_Window_Sounding(Window_Take how) {
         return false;
     const auto model_before = model_values();
     bool redraw = false;
-    if (Field_Grid_Changed) {
+    // A save or a rebuild computes the rows typed; the compute and fit commands also the rows
+    // computed under another basis than the one in effect (the array, half array, correction).
+    const bool asked = how == Window_Take::Compute;
+    if (Field_Grid_Changed || (asked && Field_Rows_Basis_Changed())) {
         const Field_Grid_State before = Take_Field_Grid_State();
-        skipping_errors(Compute_Field_Rows);
+        skipping_errors(asked ? Compute_Field_Rows : Compute_Typed_Field_Rows);
         redraw = true;
-        // A save leaves nothing of what the grid shows behind; a computation needs every value
-        // it uses to be one the file can hold. Refused, the window and the sounding stay as they
-        // were, for the user to mend the row the box names.
-        const bool refused = how == Window_Take::Save ? Field_Grid_Changed : Field_Value_Refused();
-        if (refused && tell) {
+        // A save, like a rebuild (the sheet shows what is taken), leaves nothing of what the grid
+        // shows behind; a computation needs every value it uses to be one the file can hold.
+        // Refused, the window and the sounding stay as they were, for the user to mend the row
+        // the box names (a rebuild shows no box: the grid keeps the rows as typed).
+        const bool refused =
+            how == Window_Take::Compute ? Field_Value_Refused() : Field_Grid_Changed;
+        if (refused) {
             const std::string why = Field_Data_Refusal_Text();
             Restore_Field_Grid_State(before);
-            MsgBox(why, vbExclamation + vbOKOnly, Prog_Title);
-            return false;
+            redraw = false;
+            if (tell) {
+                MsgBox(why, vbExclamation + vbOKOnly, Prog_Title);
+                return false;
+            }
         }
     }
     // The compute and fit commands read the grid themselves, once they have stored the model it

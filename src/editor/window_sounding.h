@@ -14,8 +14,9 @@ enum class Window_Take {
     // cannot hold) and the model grid is only checked, since the command stores the model it
     // replaces before it reads the grid itself.
     Compute,
-    // A rebuild of the page: what can be taken is taken, without a box; what cannot stays in the
-    // window, which the rebuild then leaves as it is.
+    // A rebuild of the page (or the sheet shown from it): taken as a save takes it, without a
+    // box; field rows that cannot be read whole, or a model grid that cannot be read, stay in
+    // the window only, the sounding as it was, and the rebuild leaves them as they are.
     Rebuild,
 };
 

@@ -1,5 +1,6 @@
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -271,6 +272,16 @@ double Int(double value) {
 }
 double Fix(double value) {
     return std::trunc(value);
+}
+
+} // namespace ohmira
+
+namespace ohmira {
+
+double Val_Typed(std::string_view text) {
+    std::string point(text);
+    std::replace(point.begin(), point.end(), ',', '.');
+    return Val(point);
 }
 
 } // namespace ohmira

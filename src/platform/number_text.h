@@ -26,6 +26,8 @@ std::string number_text_single(float value);
 // ("1 2" is 12); "." is the decimal point, "E" or "D" the exponent; 0 when there is none.
 // A number beyond the double range throws RuntimeError 6 (overflow).
 double Val(std::string_view text);
+// Val of a number the user typed: a decimal comma reads as the point ("10,5" is 10.5).
+double Val_Typed(std::string_view text);
 
 // Conversion to Integer (16-bit) and Long (32-bit): nearest whole number, halves to even
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). Empty result when the value does not fit (or is NaN), so that

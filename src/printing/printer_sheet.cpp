@@ -397,7 +397,7 @@ void Print_Sheet_Text() {
         }
         double z = 0;
         try {
-            z = Val(Z_Coord);
+            z = Val_Typed(Z_Coord);
         } catch (const RuntimeError &) {
             z = 0;
         }

@@ -276,7 +276,7 @@ void model_block(const Sheet_Layout &l, double base) {
     P.FontBold(true);
     print_at(l.x0, base + model_caption_offset, report_label(label_model));
     Model_Layers(3, 1) = 0;
-    const bool with_altitude = Val(Z_Coord) > 0;
+    const bool with_altitude = Val_Typed(Z_Coord) > 0;
     print_at(
         l.x0, base + model_columns_offset,
         report_label(with_altitude ? label_columns_with_altitude : label_columns_without_altitude));
@@ -358,7 +358,7 @@ void field_page(const Sheet_Layout &l) {
 } // namespace
 
 std::string model_table_body(bool with_altitude) {
-    const double z = Val(Z_Coord);
+    const double z = Val_Typed(Z_Coord);
     auto row = [&](int i, bool thickness, bool depth) {
         std::string cells = Str(Model_Layers(1, i)) + "|";
         cells += thickness ? Format_Decimals(value(Model_Layers(2, i))) : "";

@@ -16,12 +16,13 @@
 #include "editor/field_grid.h"
 #include "editor/model_grid.h"
 #include "form/settings.h"
+#include "integrity_fixture.h"
 #include "platform/number_text.h"
 #include "platform/printer.h"
 #include "platform/user_feedback.h"
-#include "integrity_fixture.h"
 
 #include <array>
+#include <cmath>
 #include <tuple>
 
 namespace ohmira {
@@ -489,12 +490,11 @@ TEST_F(SoundingIntegrity, FieldGridEdgeRows) {
     SEV.Toolbar1.user_click_button("bilog"); // a new sounding
     auto &grid = SEV.BuildGrid;
     const auto fill = [&](int row, const std::array<const char *, 4> &cells) {
-        Field_Row_Typed(row) = 1; // as the keys mark a row typed
-        Field_Grid_Changed = true;
+        // Through the door the keys and a paste take.
         for (int c = 1; c <= 4; ++c)
-            grid.TextMatrix(row, c, cells[static_cast<std::size_t>(c - 1)]);
+            Change_Field_Cell(row, c, cells[static_cast<std::size_t>(c - 1)]);
         for (int c = 5; c <= 6; ++c)
-            grid.TextMatrix(row, c, "");
+            Change_Field_Cell(row, c, "");
     };
     for (int r = 1; r <= 50; ++r)
         fill(r, {"", "", "", ""});
@@ -528,13 +528,15 @@ TEST_F(SoundingIntegrity, FieldGridEdgeRows) {
     EXPECT_EQ(box_text(user.message_boxes().size() - 1),
               "There must be at least three field values to calculate a curve");
 
-    // Marine-floor correction without a water resistivity leaves a negative row as it is.
+    // A negative K gives no point, with the marine-floor correction on and no water
+    // resistivity too: the row is refused, and nothing of it (no -0) is kept.
     SEV.Marine_floor.Value(vbChecked);
     for (const char *water : {"", "0"}) {
         SEV.Reau.Text(water);
         fill(1, {".5", ".3", "10", "1"}); // AB/2 under MN/2: a negative K
         Compute_Field_Rows();
-        EXPECT_LT(Field_Data(1, 2).num(), 0) << "no -0 with water '" << water << "'";
+        EXPECT_EQ(Field_Data_Refusal_Text(), "The data end at row 1 : K factor negative or 0");
+        EXPECT_FALSE(std::signbit(Field_Data(1, 2).num())) << "water '" << water << "'";
     }
     SEV.Marine_floor.Value(vbUnchecked);
 
@@ -690,12 +692,11 @@ TEST_F(SoundingIntegrity, ComputeAndFitNameWhereTheDataEndAndAValueTheFileCannot
     SEV.Toolbar1.user_click_button("bilog"); // a new sounding
     auto &grid = SEV.BuildGrid;
     const auto fill = [&](int row, const std::array<std::string, 4> &cells) {
-        Field_Row_Typed(row) = 1; // as the keys mark a row typed
-        Field_Grid_Changed = true;
+        // Through the door the keys and a paste take.
         for (int c = 1; c <= 4; ++c)
-            grid.TextMatrix(row, c, cells[static_cast<std::size_t>(c - 1)]);
+            Change_Field_Cell(row, c, cells[static_cast<std::size_t>(c - 1)]);
         for (int c = 5; c <= 6; ++c)
-            grid.TextMatrix(row, c, "");
+            Change_Field_Cell(row, c, "");
     };
     const std::string forty_digits = "1" + std::string(39, '0');
     const std::string huge_dv = "1" + std::string(37, '0'); // fits; ρa = K × 1E+37 does not

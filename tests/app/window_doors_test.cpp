@@ -257,6 +257,98 @@ TEST_F(WindowDoors, ATypedCellSurvivesAnotherTabSetupOkAndAResize) {
     }
 }
 
+TEST_F(WindowDoors, SaveForXlWritesTheWindowAndStopsWhereASaveStops) {
+    open_by_menu(a);
+    type(SEV.BuildGrid, 2, 3, "700");
+    type(SEV.Grid1, 1, 0, "55");
+    const std::string qxl = folder.path() + "/A.QXL";
+    user.expect(answer_save(qxl));
+    SEV.xlsave.user_click();
+    expect_all_answered();
+    const auto lines = [&qxl] {
+        std::vector<std::string> out;
+        std::istringstream in(read_file(qxl).value_or(""));
+        for (std::string l; std::getline(in, l);)
+            out.push_back(l);
+        return out;
+    };
+    const std::string written = read_file(qxl).value_or("");
+    ASSERT_GT(lines().size(), 5u);
+    EXPECT_EQ(lines()[2].substr(42, 5), " 700 ") << "point 2's ΔV as typed";
+    EXPECT_EQ(lines()[5].substr(0, 4), " 55 ") << "layer 1 as typed";
+
+    // A spacing emptied above measurements: the box of a save, nothing asked or written.
+    type(SEV.BuildGrid, 2, 2, "");
+    user.expect(answer_box(vbOK));
+    SEV.xlsave.user_click();
+    EXPECT_EQ(user.message_boxes().back().text, "The data end at row 2 : spacing empty or 0");
+    EXPECT_EQ(read_file(qxl).value_or(""), written);
+    EXPECT_EQ(Nb_Points, 4);
+    expect_all_answered();
+}
+
+TEST_F(WindowDoors, ThePrintTabShowsTheSoundingTheWindowShows) {
+    const auto sheet = [] {
+        std::string texts;
+        for (const DisplayList &page : SEV.VSPrint.pages())
+            for (const TextOp &t : page.texts())
+                texts += t.text + "\n";
+        return texts;
+    };
+    // A spacing emptied above measurements: the sheet keeps the four points, the grid its typing.
+    open_by_menu(a);
+    type(SEV.BuildGrid, 2, 2, "");
+    SEV.SSTab1.user_select_tab(1);
+    EXPECT_EQ(Nb_Points, 4);
+    EXPECT_NE(sheet().find("\n 6\n 6.1\n"), std::string::npos) << "point 4 on the sheet";
+    SEV.SSTab1.user_select_tab(0);
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(2, 2), "");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(4, 2), " 6");
+
+    // Model ▸ automatic model ▸ Yes: the grid shows the model made, with its depths, and the
+    // sheet and a save hold that model.
+    const std::string bare_bytes = qd3_bytes({{1, 100, 0.5, 0, 0, 0},
+                                              {2, 80, 0.5, 0, 0, 0},
+                                              {5, 30, 0.5, 0, 0, 0},
+                                              {10, 25, 0.5, 0, 0, 0},
+                                              {20, 60, 0.5, 0, 0, 0},
+                                              {50, 200, 0.5, 0, 0, 0}},
+                                             {}, {"", "", "", "", "", "", ""});
+    const std::string bare = folder.write("B.QD3", bare_bytes);
+    open_by_menu(bare);
+    user.expect(answer_box(vbYes)); // "Automatic model creation ?"
+    SEV.NModele.user_click();
+    ASSERT_GE(Nb_Layers, 2);
+    const std::string depth = SEV.Grid1.TextMatrix(2, 2);
+    ASSERT_NE(depth, "");
+    EXPECT_EQ(Val(depth), Val(SEV.Grid1.TextMatrix(1, 1))) << "layer 2 starts below layer 1";
+    // Layer 2 as the grid shows it, cell by cell as the sheet's model table prints it.
+    std::string layer_2;
+    for (int c = 0; c <= 2; ++c) {
+        const std::string cell = SEV.Grid1.TextMatrix(2, c);
+        if (const std::size_t from = cell.find_first_not_of(' '); from != std::string::npos)
+            layer_2 += "\n " + cell.substr(from, cell.find_last_not_of(' ') + 1 - from);
+    }
+    SEV.SSTab1.user_select_tab(1);
+    EXPECT_NE(sheet().find(layer_2 + "\n", sheet().find("Depth")), std::string::npos)
+        << layer_2 << sheet();
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    const Filed f = read_filed(bare);
+    ASSERT_FALSE(f.layers.empty());
+    EXPECT_EQ(f.layers[0][0] / 100, Val(SEV.Grid1.TextMatrix(1, 0)));
+    EXPECT_EQ(f.layers[1][2] / 100, Val(depth)) << "the depth the grid and the sheet show";
+
+    // The same from the Print tab: the sheet shown is drawn again with the model made.
+    open_by_menu(folder.write("C.QD3", bare_bytes));
+    SEV.SSTab1.user_select_tab(1);
+    user.expect(answer_box(vbYes));
+    SEV.NModele.user_click();
+    EXPECT_NE(sheet().find(layer_2 + "\n", sheet().find("Depth")), std::string::npos)
+        << layer_2 << sheet();
+    expect_all_answered();
+}
+
 TEST_F(WindowDoors, EveryWayToANewSoundingNamesNoFileShownBefore) {
     struct Way {
         const char *name;

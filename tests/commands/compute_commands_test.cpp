@@ -81,8 +81,9 @@ TEST_F(ComputeCommands, RefusalsTellWhatIsMissing) {
         std::vector<std::string> boxes;
     };
     const Case cases[] = {
-        {"S12.QD3", 0, -1, true, {"Value missing..."}},
-        {"NEW", 0, -1, true, {}},
+        // A first thickness emptied above a layer is named, whatever the file.
+        {"S12.QD3", 0, -1, true, {"Value missing...\n\rlayer 1, thickness"}},
+        {"NEW", 0, -1, true, {"Value missing...\n\rlayer 1, thickness"}},
         {"S12.QD3", 19, 1, false, {"Maximum 20 soundings superposed"}},
         {"NEW", 19, 1, false, {}},
     };
@@ -119,8 +120,10 @@ TEST_F(ComputeCommands, FitRefusesWithoutTwoPointsOrAFirstThickness) {
         }
         const std::string before = SEV.Grid1.TextMatrix(2, 0);
         Ajuste_Button_Click();
-        EXPECT_EQ(box_texts(), std::vector<std::string>{
-                                   "There must be at least two field values and two layers"});
+        EXPECT_EQ(box_texts(),
+                  std::vector<std::string>{
+                      variant == 0 ? "Value missing...\n\rlayer 1, thickness"
+                                   : "There must be at least two field values and two layers"});
         EXPECT_EQ(host.message_boxes()[0].title, "Ohmira 6.5");
         EXPECT_EQ(SEV.Grid1.TextMatrix(2, 0), before);
     }

@@ -27,7 +27,8 @@ protected:
         Compute_Field_Rows();
         ASSERT_EQ(Nb_Points, n);
     }
-    static double typed(int r) { return Field_Data(r, 7).num(); }
+    // The resistivity a row holds; -1 for a row inserted and not computed since.
+    static double typed(int r) { return Field_Rows(r).inserted ? -1 : Field_Rows(r).held; }
 };
 
 TEST_F(FieldButtonsTest, DeleteMovesTheRowsBelowUpWithTheirTypedValues) {
@@ -47,8 +48,8 @@ TEST_F(FieldButtonsTest, DeleteMovesTheRowsBelowUpWithTheirTypedValues) {
     EXPECT_EQ(First_Key, 1);
 
     // Row 50: the row above keeps its own typed value.
-    Field_Data(49, 7) = 490.0;
-    Field_Data(50, 7) = 500.0;
+    Field_Rows(49).held = 490.0;
+    Field_Rows(50).held = 500.0;
     g.Row(50);
     SEV.CorrectButton.user_click();
     EXPECT_EQ(typed(49), 490);
@@ -66,7 +67,6 @@ TEST_F(FieldButtonsTest, DeleteMovesTheRowsBelowUpWithTheirTypedValues) {
 TEST_F(FieldButtonsTest, InsertPushesTheRowsDown) {
     fill_typed_rows(10);
     auto &g = SEV.BuildGrid;
-    g.TextMatrix(50, 2, "last");
     g.Row(3);
     SEV.RecordButton.user_click();
     EXPECT_EQ(g.Rows(), 51);
@@ -90,6 +90,16 @@ TEST_F(FieldButtonsTest, InsertPushesTheRowsDown) {
     SEV.RecordButton.user_click();
     EXPECT_EQ(beep_count(), 2);
     EXPECT_EQ(cell(20, 2), "");
+    EXPECT_EQ(cell(2, 2), "2");
+
+    // A last row that holds anything stays: the key beeps and inserts nothing, whatever the
+    // count of points computed.
+    Nb_Points = 11;
+    g.TextMatrix(50, 4, "7");
+    g.Row(2);
+    SEV.RecordButton.user_click();
+    EXPECT_EQ(beep_count(), 3);
+    EXPECT_EQ(cell(50, 4), "7");
     EXPECT_EQ(cell(2, 2), "2");
 }
 

@@ -43,7 +43,7 @@ TEST_F(FieldGridTest, KAndResistivityOfOneRowPerArray) {
         {1, 0, ".5", "1.5", "100", "10", 6.28, 62.8, " 6.28"},
         {1, 0, "1", "3", "9.99", "100", 12.57, 1.26, " 12.57"},
         {1, 0, "1", "500", "1", "10", 392698, 39270, " 392698"},
-        {2, 0, "2.55", "1000", "10", "10", -5.35, -5.35, "-5.35"},
+        {2, 0, "40", "10", "10", "10", 251, 251, " 251"},
     };
     for (const auto &c : cases) {
         Apply_Array(c.array == 1   ? Array_Type::Schlumberger
@@ -58,8 +58,24 @@ TEST_F(FieldGridTest, KAndResistivityOfOneRowPerArray) {
         EXPECT_EQ(Nb_Points, 1);
     }
     // The dipole spacings are written back whole.
-    EXPECT_EQ(cell(1, 1), " 2.55");
-    EXPECT_EQ(cell(1, 2), " 1000");
+    EXPECT_EQ(cell(1, 1), " 40");
+    EXPECT_EQ(cell(1, 2), " 10");
+
+    // Spacings that give no positive factor give no point: the row ends the data, refused.
+    const Case refused[] = {
+        {2, 0, "2.55", "1000", "10", "10", 0, 0, "-5.35"}, // a negative dipole factor
+        {1, 0, "5", "2.2", "10", "1", 0, 0, ""},           // MN/2 above AB/2
+        {1, 0, "2", "2", "10", "1", 0, 0, ""},             // MN/2 at AB/2
+    };
+    for (const auto &c : refused) {
+        Apply_Array(c.array == 1 ? Array_Type::Schlumberger : Array_Type::Dipole);
+        row(1, c.mn, c.ab, c.dv, c.i);
+        Compute_Field_Rows();
+        EXPECT_EQ(Nb_Points, 0) << c.ab;
+        EXPECT_TRUE(Field_Value_Refused());
+        EXPECT_EQ(Field_Data_End_Text(), "The data end at row 1 : K factor negative or 0");
+        EXPECT_EQ(fd(1, 2), 0);
+    }
 }
 
 TEST_F(FieldGridTest, DipoleWithoutAFactorIsNotMeasured) {
@@ -88,9 +104,9 @@ TEST_F(FieldGridTest, TypedResistivityHoleAndOrdering) {
     // Row 3 moved up one place, with its typed resistivity.
     EXPECT_EQ(fd(2, 1), 15);
     EXPECT_EQ(fd(2, 2), 120);
-    EXPECT_EQ(fd(2, 7), 120);
+    EXPECT_EQ(Field_Rows(2).held, 120);
     EXPECT_EQ(fd(3, 1), 20);
-    EXPECT_EQ(fd(3, 7), 180);
+    EXPECT_EQ(Field_Rows(3).held, 180);
     EXPECT_EQ(cell(2, 2), " 15");
     EXPECT_EQ(cell(2, 6), " 120");
     EXPECT_EQ(cell(3, 6), " 180");
@@ -161,7 +177,6 @@ TEST_F(FieldGridTest, MarineFloorCorrectionOnlyWithAWaterResistivityAbove) {
     for (const auto &c : cases) {
         SEV.Reau.Text(c.water);
         row(1, "", "10", "", "", c.typed);
-        Field_Data(1, 7) = 0.0;
         Compute_Field_Rows();
         EXPECT_EQ(fd(1, 2), c.rho) << c.water;
         EXPECT_EQ(Nb_Points, 1) << c.water;
@@ -295,18 +310,23 @@ TEST_F(FieldGridTest, KeysTypeIntoTheCurrentCell) {
     g.user_key_down('5');
     EXPECT_EQ(cell(0, 2), "AB/2");
 
-    // A fresh click on the resistivity column forgets the typed value of the row.
+    // A key in any cell of a row forgets the resistivity the row held.
     g.TextMatrix(3, 6, "250");
-    Field_Data(3, 7) = 250.0;
+    Field_Rows(3).held = 250.0;
     g.user_click_cell(3, 6);
     g.user_key_down('9');
     EXPECT_EQ(cell(3, 6), "9");
-    EXPECT_EQ(Field_Data(3, 7).num(), 0);
-    // Delete on it forgets it too.
-    Field_Data(3, 7) = 9.0;
+    EXPECT_EQ(Field_Rows(3).held, 0);
+    // Delete on it forgets it too, and so does a key in the spacing.
+    Field_Rows(3).held = 9.0;
     g.user_key_down(vbKeyDelete);
     EXPECT_EQ(cell(3, 6), "");
-    EXPECT_EQ(Field_Data(3, 7).num(), 0);
+    EXPECT_EQ(Field_Rows(3).held, 0);
+    Field_Rows(3).held = 9.0;
+    g.user_click_cell(3, 2);
+    g.user_key_down('4');
+    EXPECT_EQ(Field_Rows(3).held, 0);
+    EXPECT_TRUE(Field_Rows(3).typed);
 }
 
 TEST_F(FieldGridTest, ClickOnKExplains) {

@@ -125,8 +125,11 @@ TEST_F(BatchMutation, Res2dinvFiles) {
     for (int round = 0; round < 60; ++round) {
         const std::string file = write_bytes("line.DAT", mutate(line, rng_));
         user_.restart({file});
+        Apply_Array(Array_Type::Schlumberger);
         RES2DINV_Click();
-        EXPECT_TRUE(SEV.Option1.Value());
+        // A converted sounding shown stays under Wenner; the one before under its own array.
+        EXPECT_EQ(SEV.Option3.Value(), qd3_count() > 0);
+        EXPECT_EQ(SEV.Option1.Value(), qd3_count() == 0);
         expect_window_on_a_sounding_file();
         const std::string box = first_box_line();
         if (box == "Only for Wenner spread" || box == "Max. 5000 mesures" ||

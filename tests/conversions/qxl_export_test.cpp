@@ -147,6 +147,7 @@ TEST(QxlNames, ExtensionReplacedAfterTheFirstPoint) {
 }
 
 TEST_F(QxlExport, TheFirstExportAsksForANameAndLaterOnesOfferIt) {
+    Show_Sounding(); // the window shows the sounding, as after an open
     const std::string caption = SEV.Caption();
     host_.expect(answer_save(path("export.txt")));
     xlsave_Click();
@@ -167,6 +168,7 @@ TEST_F(QxlExport, TheFirstExportAsksForANameAndLaterOnesOfferIt) {
 }
 
 TEST_F(QxlExport, AWriteErrorIsToldAndTheNamingStartsAgain) {
+    Show_Sounding(); // the window shows the sounding, as after an open
     host_.expect(answer_save(path("missing/export.QXL")));
     host_.expect(answer_box(vbOK));
     host_.expect(answer_box(vbNo));

@@ -6,6 +6,7 @@
 #include "core/sounding.h"
 #include "form/settings_values.h"
 #include "platform/screen.h"
+#include "printing/sheet_preview.h"
 
 #include <filesystem>
 #include <sstream>
@@ -160,6 +161,26 @@ protected:
         EXPECT_EQ(Screen.MousePointer(), vbDefault);
         EXPECT_EQ(SEV.Bilog.MousePointer(), vbCrosshair);
     }
+    // The converted sounding on screen stays under its own array: the grid's spacing column,
+    // the sheet's title and columns are Wenner's, whatever was applied before the run.
+    void expect_converted_under_wenner() {
+        EXPECT_TRUE(SEV.Option3.Value());
+        EXPECT_FALSE(SEV.Option1.Value());
+        EXPECT_TRUE(Wenner_Applied());
+        EXPECT_EQ(Niveau, "2");
+        EXPECT_EQ(Saved_Niveau, "0");
+        EXPECT_EQ(SEV.Text4.Text(), "Wenner");
+        EXPECT_EQ(SEV.Label8.Caption(), "a");
+        EXPECT_EQ(Screen.MousePointer(), vbDefault);
+        EXPECT_EQ(SEV.Bilog.MousePointer(), vbCrosshair);
+        display_print();
+        std::string sheet;
+        for (const TextOp &t : SEV.VSPrint.pages().at(0).texts())
+            sheet += t.text + "\n";
+        EXPECT_NE(sheet.find("Electrical sounding Wenner - "), std::string::npos) << sheet;
+        EXPECT_EQ(sheet.find("Schlumberger"), std::string::npos) << sheet;
+        EXPECT_EQ(sheet.find("AB/2"), std::string::npos) << sheet;
+    }
     void SetUp() override {
         BatchTest::SetUp();
         Setup_Auto_Threshold_Slider();
@@ -296,7 +317,7 @@ TEST_F(Res2dinvCommand, AWriteErrorStopsTheRunWithOneBoxNamingWhatWasWritten) {
                                        "\n\rSoundings written: line_ 1.QD3"});
     EXPECT_EQ(files(), (std::vector<std::string>{"line.DAT", "line_ 1.QD3", "line_ 2.QD3"}));
     EXPECT_EQ(File_Path, path("line_ 1.QD3"));
-    expect_state_restored();
+    expect_converted_under_wenner();
 }
 
 // A line over a conductive layer on a resistive basement: six levels, rho rising with a.
@@ -317,7 +338,7 @@ TEST_F(Res2dinvCommand, EachSoundingIsFittedAndTheLastStaysCurrent) {
     RES2DINV_Click();
     EXPECT_TRUE(host_.message_boxes().empty());
     EXPECT_EQ(R2DI_par.Label1.Caption(), "Number of soundings to extract (max. 100)");
-    expect_state_restored();
+    expect_converted_under_wenner();
     EXPECT_EQ(File_Path, path("line_ 3.QD3"));
     EXPECT_EQ(Graph_Title, "Test line");
     EXPECT_EQ(X_Coord, " 0");

@@ -34,18 +34,15 @@ protected:
         Load_build();
     }
 
-    // Types a row's cells as texts: MN/2, AB/2, ΔV, I (and the resistivity column); the row
-    // counts as typed, as the key handler marks it.
+    // Types a row's cells as texts: MN/2, AB/2, ΔV, I (and the resistivity column), through the
+    // door the keys and a paste take.
     static void row(int r, const std::string &mn, const std::string &ab, const std::string &dv,
                     const std::string &i, const std::string &rho = "") {
-        auto &g = SEV.BuildGrid;
-        Field_Row_Typed(r) = 1;
-        Field_Grid_Changed = true;
-        g.TextMatrix(r, 1, mn);
-        g.TextMatrix(r, 2, ab);
-        g.TextMatrix(r, 3, dv);
-        g.TextMatrix(r, 4, i);
-        g.TextMatrix(r, 6, rho);
+        Change_Field_Cell(r, 1, mn);
+        Change_Field_Cell(r, 2, ab);
+        Change_Field_Cell(r, 3, dv);
+        Change_Field_Cell(r, 4, i);
+        Change_Field_Cell(r, 6, rho);
     }
 
     static std::string cell(int r, int c) { return SEV.BuildGrid.TextMatrix(r, c); }

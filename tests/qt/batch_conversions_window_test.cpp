@@ -12,6 +12,7 @@
 #include "form/sev_form.h"
 #include "main_window_fixture.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/preview_widget.h"
 #include "plot/loglog_plot.h"
 #include "printing/printer_sheet.h"
 
@@ -137,10 +138,30 @@ TEST_F(BatchWindow, Res2dinvLineCutIntoFittedSoundingsAndOpened) {
     res2dinv->trigger();
     EXPECT_TRUE(dialog_seen);
     EXPECT_EQ(R2DI_Count, 3);
-    EXPECT_TRUE(SEV.Option1.Value()) << "the array option is put back";
     for (int k = 1; k <= 3; ++k) {
         EXPECT_TRUE(QFile::exists(data.path() + QString("/line_ %1.QD3").arg(k))) << k;
     }
+    // The last sounding converted is on screen under its own array: the Print tab's sheet is
+    // Wenner's, titled and laid out so.
+    EXPECT_TRUE(SEV.Option3.Value()) << "Wenner stays applied";
+    auto *tabs = view->widget_of("SSTab1")->findChild<QTabBar *>();
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    SEV.cmbZoomMode.ListIndex(zmWholePage);
+    QtUi::instance().sync_all();
+    QApplication::processEvents();
+    auto *preview = qobject_cast<PreviewWidget *>(view->widget_of("VSPrint"));
+    ASSERT_NE(preview, nullptr);
+    const QImage sheet = preview->viewport()->grab().toImage();
+    ASSERT_TRUE(sheet.save(shots + "/res2dinv-sheet.png"));
+    std::string texts;
+    for (const TextOp &t : SEV.VSPrint.pages().at(0).texts())
+        texts += t.text + "\n";
+    EXPECT_NE(texts.find("Electrical sounding Wenner - line_ 3.QD3"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("   a [m]"), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("Schlumberger"), std::string::npos) << texts;
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    EXPECT_EQ(SEV.Label8.Caption(), "a");
 
     // Each converted sounding opened through File ▸ Read, then its model computed and shown.
     Apply_Array(Array_Type::Wenner);
@@ -248,7 +269,7 @@ TEST_F(BatchWindow, AWriteErrorEndsTheRunWithOneBoxNamingWhatWasWritten) {
     EXPECT_TRUE(QFile::exists(data.path() + "/line_ 1.QD3"));
     EXPECT_FALSE(QFile::exists(data.path() + "/line_ 3.QD3"));
     EXPECT_EQ(File_Path, (data.path() + "/line_ 1.QD3").toStdString());
-    EXPECT_TRUE(SEV.Option1.Value()) << "the array option is put back";
+    EXPECT_TRUE(SEV.Option3.Value()) << "the sounding shown keeps its array, Wenner";
 }
 
 } // namespace
