@@ -414,12 +414,12 @@ std::string without_extension(const std::string &path) {
 // the branch that lacks it.
 constexpr bool Expect_Pasted_Cells_Replace_Kept_Values = true;  // a paste over a kept row
 constexpr bool Expect_Junk_And_Negatives_Refused = true;        // "12x", "5.0.7", "-5"
-constexpr bool Expect_Model_Gaps_Refused = false;               // an emptied layer value
+constexpr bool Expect_Model_Gaps_Refused = true;                // an emptied layer value
 constexpr bool Expect_No_Negative_Factor = true;                // MN/2 at or above AB/2
 constexpr bool Expect_Computation_Under_Array_Applied = true;   // Setup ▸ array ▸ OK, Compute
 constexpr bool Expect_Kept_Rows_Kept = true;                    // switches without effect, rows
 constexpr bool Expect_Kept_Rows_Shown_As_Read = true;           // no display re-rounding
-constexpr bool Expect_XL_From_Window = false;                   // Save for XL
+constexpr bool Expect_XL_From_Window = true;                    // Save for XL
 constexpr bool Expect_Sheet_From_Window = true;                 // the Print tab
 constexpr bool Expect_Question_Before_Replace = false;          // New, open, conversions
 constexpr bool Expect_Conversion_Asks_Before_Overwrite = false; // OYO, Astier
@@ -773,6 +773,8 @@ Save_Prediction predict_points(const Cells &f, const User_Model &m, const Basis 
             if (row.items && same_array && Expect_Kept_Rows_Kept)
                 for (std::size_t k = 0; k < 6; ++k)
                     items[k] = {(*row.items)[k], 0};
+            if (wenner)
+                items[2] = {0, 1e12};
             s.points.push_back(items);
         }
         s.rows.push_back(r);
@@ -800,28 +802,37 @@ struct Layer_Prediction {
 
 Layer_Prediction predict_layers(const Cells &g, const User_Model &m) {
     Layer_Prediction p;
+    // The layers end at the last resistivity; every layer above it needs both its values.
     int last = 0;
-    for (int j = 1; j <= 20; ++j)
-        if (!trimmed(cell(g, j, 0)).empty() || !trimmed(cell(g, j, 1)).empty())
-            last = j;
-    double depth = 0, depth_slack = 0;
-    for (int j = 1; j <= last; ++j) {
+    for (int j = 1; j <= 20; ++j) {
         const std::string rho = trimmed(cell(g, j, 0)), h = trimmed(cell(g, j, 1));
         if (rho.size() > 12 || h.size() > 12) {
             p.unknown = true;
             p.why = "a value too long to hold";
             return p;
         }
-        const bool gap = rho.empty() || (j < last && h.empty());
-        if (gap) {
+        if (user_number(rho).value_or(0) > 0)
+            last = j;
+    }
+    for (int j = last + 1; j <= 20; ++j)
+        if (!trimmed(cell(g, j, 0)).empty() || !trimmed(cell(g, j, 1)).empty()) {
+            p.unknown = true; // values below the last resistivity: the program's reading
+            p.why = "a value below the last layer";
+            return p;
+        }
+    if (last > 0 && !trimmed(cell(g, last, 1)).empty()) {
+        p.unknown = true;
+        p.why = "a thickness on the last layer";
+        return p;
+    }
+    double depth = 0, depth_slack = 0;
+    for (int j = 1; j <= last; ++j) {
+        const std::string rho = trimmed(cell(g, j, 0)), h = trimmed(cell(g, j, 1));
+        if (!(user_number(rho).value_or(0) > 0) ||
+            (j < last && !(user_number(h).value_or(0) > 0))) {
             p.refused = Expect_Model_Gaps_Refused;
             p.unknown = !Expect_Model_Gaps_Refused;
             p.why = "layer " + std::to_string(j) + " emptied";
-            return p;
-        }
-        if (j == last && !h.empty()) {
-            p.unknown = true; // a thickness on the last layer: the program's reading
-            p.why = "a thickness on the last layer";
             return p;
         }
         const auto layer_item = [&](const std::string &text, bool typed) {
@@ -1047,7 +1058,7 @@ protected:
                 fault += save_differences(bytes, points, layers, shot, model);
             }
             if (path == host.xl_target && e.xl)
-                fault += xl_differences(bytes, shot, points, refused);
+                fault += xl_differences(bytes, shot, points, layers, refused);
         }
         for (const auto &[name, bytes] : before)
             if (!after.count(name) && !host.allowed.count(dir + "/" + name))
@@ -1057,11 +1068,13 @@ protected:
 
     // The QXL export of Save for XL: the points and the model as the window showed them.
     std::string xl_differences(const std::string &bytes, const Shot &shot,
-                               const Save_Prediction &points, bool refused) {
+                               const Save_Prediction &points, const Layer_Prediction &layers,
+                               bool refused) {
         if (!Expect_XL_From_Window)
             return {};
         if (refused)
-            return "Save for XL wrote though the window could not be read; ";
+            return "Save for XL wrote though the window could not be read (" + points.why +
+                   layers.why + ")" + "; ";
         if (points.unknown)
             return {};
         const auto lines = file_lines(bytes);
@@ -1071,9 +1084,17 @@ protected:
             return "Save for XL wrote " + std::to_string(n) + " points, the window showed " +
                    std::to_string(points.points.size()) + "; ";
         for (int i = 1; i <= n && i < static_cast<int>(lines.size()); ++i) {
-            const std::string &line = lines[static_cast<std::size_t>(i)];
+            std::vector<std::string> pieces;
+            std::istringstream in(lines[static_cast<std::size_t>(i)]);
+            for (std::string piece; in >> piece;)
+                pieces.push_back(piece);
+            if (pieces.size() != 6) {
+                out << "Save for XL row " << i << ": \"" << lines[static_cast<std::size_t>(i)]
+                    << "\"; ";
+                continue;
+            }
             for (std::size_t k = 0; k < 6; ++k) {
-                const std::string piece = trimmed(line.substr(std::min(line.size(), 14 * k), 14));
+                const std::string &piece = pieces[k];
                 Item e = points.points[static_cast<std::size_t>(i - 1)][k];
                 if (k == 2 && e.slack > 1e6)
                     continue;
@@ -1233,10 +1254,12 @@ protected:
             start_from(e.opened, ends_qd3(*e.opened));
             model.file = ends_qd3(*e.opened) ? *e.opened : qd3_file_name(*e.opened);
             model.file_known = true;
-        } else if (e.converted && goes_on && !e.bad_input && changed && !e.unfollowed) {
+        } else if (e.converted && goes_on && !e.bad_input && !e.unfollowed &&
+                   file_now != shown_caption_file_of(before.caption)) {
             replaced = true;
-            start_from(e.target, true);
-            model.file = e.target;
+            const std::string written = without_extension(file_now) + ".QD3";
+            start_from(written, true);
+            model.file = written;
             model.file_known = true;
         } else if (e.unfollowed && changed) {
             start_from(std::nullopt, false);
@@ -1405,7 +1428,9 @@ protected:
                 if (!same_cell(cell(before.field, r, c), cell(now.field, r, c)) &&
                     !e.field_cells.count({r, c}) &&
                     !e.save) // SaveButton empties the rows below the points saved
-                    out << "row " << r << " after the data end changed; ";
+                    out << "row " << r << " after the data end changed: \""
+                        << cell(before.field, r, c) << "\" to \"" << cell(now.field, r, c)
+                        << "\"; ";
         return out.str();
     }
 
