@@ -181,7 +181,7 @@ void Command11_Click() {
     Garder_Config = SEV.garder_config.Value() == vbChecked ? 1 : 0;
 
     Redraw_Applied_Options();
-    Run_Calcul();
+    Run_Calcul(false);
 }
 
 } // namespace ohmira

@@ -160,7 +160,7 @@ void Lift_Overlay_Guard() {
         Fresh_Load = 0;
 }
 
-bool Run_Calcul() {
+bool Run_Calcul(bool user_asked) {
     const Grid_Guard guard;
     Model_First_Key = 1;
     // A model typed that misses a value says which, whatever the file.
@@ -179,7 +179,7 @@ bool Run_Calcul() {
     }
     // The curve is that of the window: rows typed are computed first, and a value the file
     // cannot hold stops the command at its box.
-    if (!Take_Window_Sounding(Window_Take::Compute)) {
+    if (!Take_Window_Sounding(user_asked ? Window_Take::Compute : Window_Take::Curve)) {
         idle_pointers();
         return false;
     }

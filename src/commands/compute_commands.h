@@ -9,8 +9,9 @@ namespace ohmira {
 // The compute button: reads the model grid and draws the model curve.
 void Calcul_Button_Click();
 // Computes the current sounding from the window (the compute button, and the Setup tab's OK
-// after the options changed); false when it was refused.
-bool Run_Calcul();
+// after the options changed); false when it was refused. The Setup tab's OK asks no computation
+// of the rows (`user_asked` false): a row computed under another array keeps what it shows.
+bool Run_Calcul(bool user_asked = true);
 // After the user's own compute or fit: the overlay keys may move through the store (superposition
 // off). A redraw, an open or the Setup tab's OK never lifts this guard.
 void Lift_Overlay_Guard();

@@ -47,8 +47,8 @@ bool Take_Window_Sounding(Window_Take how) {
         // shows behind; a computation needs every value it uses to be one the file can hold.
         // Refused, the window and the sounding stay as they were, for the user to mend the row
         // the box names (a rebuild shows no box: the grid keeps the rows as typed).
-        const bool refused =
-            how == Window_Take::Compute ? Field_Value_Refused() : Field_Grid_Changed;
+        const bool computation = how == Window_Take::Compute || how == Window_Take::Curve;
+        const bool refused = computation ? Field_Value_Refused() : Field_Grid_Changed;
         if (refused) {
             const std::string why = Field_Data_Refusal_Text();
             Restore_Field_Grid_State(before);

@@ -14,6 +14,9 @@ enum class Window_Take {
     // cannot hold) and the model grid is only checked, since the command stores the model it
     // replaces before it reads the grid itself.
     Compute,
+    // The compute command run by the Setup tab's OK: as Compute, but a row computed under another
+    // array or correction keeps what it shows until the user asks for a computation.
+    Curve,
     // A rebuild of the page (or the sheet shown from it): taken as a save takes it, without a
     // box; field rows that cannot be read whole, or a model grid that cannot be read, stay in
     // the window only, the sounding as it was, and the rebuild leaves them as they are.

@@ -7,11 +7,13 @@
 #include "editor/field_grid.h"
 #include "form/settings_values.h"
 #include "integrity_fixture.h"
+#include "platform/clipboard.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
 #include "platform/user_feedback.h"
 #include "printing/picture_export.h"
 
+#include <cmath>
 #include <functional>
 #include <sstream>
 
@@ -68,6 +70,13 @@ protected:
             grid.user_key_down(vbKeyDelete);
         for (const char ch : text)
             grid.user_key_down(ch == '.' ? 190 : ch);
+    }
+
+    // Puts a text on the clipboard and pastes it down the column from a cell (a double click).
+    static void paste(FlexGrid &grid, int row, int col, const std::string &text) {
+        clipboard_set_text(text);
+        grid.user_click_cell(row, col); // the first press of the double click
+        grid.user_double_click_cell(row, col);
     }
 
     // The save paths of the window, each with the answers that reach the writing of the file.
@@ -346,6 +355,276 @@ TEST_F(WindowDoors, ThePrintTabShowsTheSoundingTheWindowShows) {
     SEV.NModele.user_click();
     EXPECT_NE(sheet().find(layer_2 + "\n", sheet().find("Depth")), std::string::npos)
         << layer_2 << sheet();
+}
+
+// A cell in by one door, a row from what it shows.
+
+TEST_F(WindowDoors, APastedColumnIsWhatTheNextSaveWrites) {
+    // A file of resistivities only: rows that hold what they show until a cell of theirs changes.
+    const std::string r_bytes =
+        qd3_bytes(resistivity_points(12), {{40, 2}, {200, 0}}, {"", "", "", "", "", "", ""});
+    const std::string r = folder.write("R.QD3", r_bytes);
+    for (const Save_Path &p : save_paths()) {
+        SCOPED_TRACE(p.name);
+        folder.write("R.QD3", r_bytes);
+        open_by_menu(r);
+        paste(SEV.BuildGrid, 1, 6, "500\r\n400\r\n300");
+        EXPECT_EQ(SEV.BuildGrid.TextMatrix(3, 6), "300");
+        for (const ScriptedAnswer &answer : p.answers)
+            user.expect(answer);
+        p.save();
+        const Filed f = read_filed(r);
+        ASSERT_EQ(f.points.size(), 12u);
+        EXPECT_EQ(f.points[0][1], 50000);
+        EXPECT_EQ(f.points[1][1], 40000);
+        EXPECT_EQ(f.points[2][1], 30000);
+        EXPECT_EQ(f.points[3][1], 14000) << "a row not pasted over keeps what it holds";
+        EXPECT_EQ(SEV.BuildGrid.TextMatrix(2, 6), " 400");
+        expect_all_answered();
+    }
+}
+
+TEST_F(WindowDoors, ACellThatIsNoNumberOrNoPointStopsSaveComputeAndFit) {
+    struct Entry {
+        bool pasted;
+        int row, col;
+        const char *text, *why;
+    };
+    const Entry entries[] = {
+        {false, 2, 3, "5.0.7", "The data end at row 2 : not a number (5.0.7)"},
+        {true, 3, 4, "12x", "The data end at row 3 : not a number (12x)"},
+        {true, 2, 3, "-5", "The data end at row 2 : negative value (-5)"},
+        // MN/2 above AB/2: no positive factor.
+        {false, 1, 1, "5", "The data end at row 1 : K factor negative or 0"},
+    };
+    const std::pair<const char *, std::function<void()>> commands[] = {
+        {"Ctrl+S", [] { SEV.NRecord.user_click(); }},
+        {"Compute / fit", [] { SEV.Computation.user_click(); }},
+        {"fit", [] { SEV.Ajuste_Button.user_click(); }},
+        {"compute", [] { SEV.Calcul_Button.user_click(); }},
+    };
+    for (const Entry &e : entries)
+        for (const auto &[name, command] : commands) {
+            SCOPED_TRACE(std::string(name) + " " + e.text);
+            open_by_menu(a);
+            if (e.pasted)
+                paste(SEV.BuildGrid, e.row, e.col, e.text);
+            else
+                type(SEV.BuildGrid, e.row, e.col, e.text);
+            user.expect(answer_box(vbOK));
+            command();
+            EXPECT_NE(box_text(user.message_boxes().size() - 1).find(e.why), std::string::npos)
+                << box_text(user.message_boxes().size() - 1);
+            EXPECT_EQ(read_file(a).value_or(""), a_bytes) << "nothing written";
+            EXPECT_EQ(SEV.BuildGrid.TextMatrix(e.row, e.col), e.text) << "the grid as typed";
+            expect_all_answered();
+        }
+
+    // A decimal comma reads as the point, in the grid and in the location boxes.
+    open_by_menu(a);
+    paste(SEV.BuildGrid, 2, 3, "26,3");
+    SEV.Z_Texte3.user_set_text("10,5");
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    const Filed f = read_filed(a);
+    EXPECT_EQ(f.points[1][3], 263);
+    EXPECT_EQ(Layer_Altitude(2).num(), 8.5) << "ground at 10.5, the second layer 2 m down";
+    expect_all_answered();
+}
+
+TEST_F(WindowDoors, AModelLayerMissingAValueStopsEverySaveComputeAndFit) {
+    // A three-layer model in the file.
+    const std::string m_bytes =
+        qd3_bytes({{1.5, 50, 0.5, 52.4, 6.68, 7},
+                   {2.5, 70, 0.5, 26.3, 19.24, 7.2},
+                   {4, 120, 0.5, 12.2, 49.87, 5.1},
+                   {6, 150, 0.5, 6.1, 112.3, 4.6}},
+                  {{40, 2}, {100, 4.1}, {200, 0}}, {"", "", "", "", "", "", ""});
+    const std::string m = folder.write("M.QD3", m_bytes);
+    struct Emptied {
+        int row, col;
+        const char *why;
+    };
+    const Emptied emptied[] = {
+        {2, 1, "Value missing...\n\rlayer 2, thickness"},
+        {1, 1, "Value missing...\n\rlayer 1, thickness"},
+        {2, 0, "Value missing...\n\rlayer 2, resistivity"},
+        {3, 0, "Value missing...\n\rlayer 3, resistivity"}, // the half-space's
+    };
+    std::vector<Save_Path> paths = save_paths();
+    paths.insert(paths.begin(), {{"compute", [] { SEV.Calcul_Button.user_click(); }, {}},
+                                 {"fit", [] { SEV.Ajuste_Button.user_click(); }, {}}});
+    for (const Emptied &e : emptied)
+        for (const Save_Path &p : paths) {
+            SCOPED_TRACE(std::string(p.name) + " " + e.why);
+            open_by_menu(m);
+            type(SEV.Grid1, e.row, e.col, "");
+            const std::string shown = SEV.Grid1.TextMatrix(e.row, e.col);
+            if (std::string(p.name) == "the exit question's No")
+                user.expect(answer_box(vbNo));
+            user.expect(answer_box(vbOK));
+            p.save();
+            EXPECT_EQ(box_text(user.message_boxes().size() - 1), e.why);
+            EXPECT_EQ(read_file(m).value_or(""), m_bytes) << "nothing written";
+            EXPECT_EQ(SEV.Grid1.TextMatrix(e.row, e.col), shown) << "the grid as typed";
+            EXPECT_EQ(SEV.Grid1.TextMatrix(3, 0), e.row == 3 ? shown : " 200  ");
+            EXPECT_FALSE(program_ended());
+            expect_all_answered();
+        }
+
+    // Delete line stays the way to remove a layer, one whose resistivity was emptied too.
+    open_by_menu(m);
+    type(SEV.Grid1, 2, 0, "");
+    SEV.delLine.user_click();
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    const Filed f = read_filed(m);
+    EXPECT_EQ(f.layers[0], (std::vector<double>{4000, 200, 0}));
+    EXPECT_EQ(f.layers[1], (std::vector<double>{20000, 0, 200}));
+    expect_all_answered();
+}
+
+TEST_F(WindowDoors, ASaveWritesEveryPointTheGridShows) {
+    // A new sounding whose first resistivity rounds to 0, after another tab and back.
+    SEV.Toolbar1.user_click_button("bilog");
+    for (const auto &[col, text] : {std::pair{1, ".5"}, {2, "1.5"}, {3, ".1"}, {4, "99999"}})
+        type(SEV.BuildGrid, 1, col, text);
+    for (const auto &[col, text] : {std::pair{1, ".5"}, {2, "2"}, {3, "10"}, {4, "1"}})
+        type(SEV.BuildGrid, 2, col, text);
+    SEV.SSTab1.user_select_tab(1);
+    SEV.SSTab1.user_select_tab(0);
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(2, 6), " 118");
+    const std::string n = folder.path() + "/N.QD3";
+    user.expect(answer_save(n));
+    SEV.NRecord.user_click();
+    EXPECT_EQ(read_filed(n).points.size(), 2u);
+    expect_all_answered();
+
+    // Insert line beside a typed row 50 keeps it: the key beeps.
+    const std::string r =
+        folder.write("R49.QD3", qd3_bytes(resistivity_points(49), {{40, 2}, {200, 0}},
+                                          {"", "", "", "", "", "", ""}));
+    open_by_menu(r);
+    type(SEV.BuildGrid, 50, 2, "120");
+    type(SEV.BuildGrid, 50, 6, "700");
+    SEV.BuildGrid.user_click_cell(3, 2);
+    reset_beep_count();
+    SEV.RecordButton.user_click();
+    EXPECT_EQ(beep_count(), 1);
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(50, 2), "120");
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    const Filed f = read_filed(r);
+    ASSERT_EQ(f.points.size(), 50u);
+    EXPECT_EQ(f.points[49][0], 1200);
+    EXPECT_EQ(f.points[49][1], 70000);
+    expect_all_answered();
+}
+
+TEST_F(WindowDoors, TheUsersComputationShowsRowsUnderTheArrayApplied) {
+    const auto apply = [](OptionButton &option) {
+        HeadlessDialogHost ok;
+        DialogHostGuard answering{ok};
+        option.Value(true);
+        SEV.Command11.user_click();
+    };
+    // Rows typed under Schlumberger (the table's first spacing 1.5 / .5), computed by Down.
+    apply(SEV.Option1);
+    SEV.Toolbar1.user_click_button("bilog");
+    for (int r = 1; r <= 3; ++r) {
+        type(SEV.BuildGrid, r, 3, "10");
+        type(SEV.BuildGrid, r, 4, "1");
+    }
+    SEV.BuildGrid.user_key_down(vbKeyDown);
+    ASSERT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 6.28");
+    apply(SEV.Option3);
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 6.28") << "no computation asked yet";
+    SEV.Computation.user_click();
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 9.42");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 6), " 94.2");
+
+    // Rows read keep the file's values through a save, and follow the user's computation.
+    apply(SEV.Option1);
+    open_by_menu(a);
+    apply(SEV.Option3);
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    EXPECT_EQ(read_file(a).value_or(""), a_bytes);
+    SEV.Calcul_Button.user_click();
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 9.42");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 6), " 70.5"); // 9.42 × 52.4 / 7
+    apply(SEV.Option1);
+    expect_all_answered();
+}
+
+TEST_F(WindowDoors, ShiftingDividesARowTypedAfterTheRowsComputed) {
+    // Two new MN/2 segments; typed row by row with Down, and typed whole then computed.
+    const std::array<std::array<const char *, 4>, 6> rows{{{"1", "10", "100", "156"},
+                                                           {"1", "20", "150", "627"},
+                                                           {"5", "20", "180", "118"},
+                                                           {"5", "30", "240", "275"},
+                                                           {"5", "40", "300", "490"},
+                                                           {"5", "40", "330", "490"}}};
+    std::array<std::array<std::string, 6>, 2> shown;
+    for (int by_row = 0; by_row <= 1; ++by_row) {
+        SEV.Toolbar1.user_click_button("bilog");
+        SEV.lissbox.Value(vbChecked);
+        for (int r = 1; r <= 6; ++r) {
+            for (int c = 1; c <= 4; ++c)
+                type(SEV.BuildGrid, r, c, rows[r - 1][c - 1]);
+            if (by_row)
+                SEV.BuildGrid.user_key_down(vbKeyDown);
+        }
+        SEV.Computation.user_click();
+        for (int r = 1; r <= 6; ++r)
+            shown[by_row][r - 1] = SEV.BuildGrid.TextMatrix(r, 6);
+    }
+    EXPECT_EQ(shown[0][3], " 200");
+    EXPECT_EQ(shown[1], shown[0]);
+}
+
+TEST_F(WindowDoors, ACorrectionWithoutEffectAndATypedRowChangeNoOtherRow) {
+    // The marine-floor box with no water resistivity, or a water resistivity with the box off.
+    open_by_menu(a);
+    SEV.Reau.user_set_text("500");
+    SEV.Calcul_Button.user_click();
+    SEV.Reau.user_set_text("");
+    SEV.Marine_floor.Value(vbChecked);
+    SEV.Calcul_Button.user_click();
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 6), " 50");
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    EXPECT_EQ(read_file(a).value_or(""), a_bytes);
+    // With a water resistivity it has effect, once the user asks for a computation.
+    SEV.Reau.user_set_text("1000");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 6), " 50");
+    SEV.Calcul_Button.user_click();
+    // K 6.28 from the spacings: 6.28 × 52.4 / 7 = 47.0, corrected × 1000 / 953.
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 6), " 49.3");
+    SEV.Marine_floor.Value(vbUnchecked);
+    SEV.Reau.user_set_text("");
+
+    // A cell typed or pasted in row 1 of a file of resistivities only: the rows below as read.
+    auto points = resistivity_points(23);
+    const double read[] = {569.2, 433.2, 321.7, 250.3, 198.8};
+    for (int i = 0; i < 5; ++i)
+        points[static_cast<std::size_t>(18 + i)][1] = read[i];
+    const std::string r = folder.write(
+        "R23.QD3", qd3_bytes(points, {{40, 2}, {200, 0}}, {"", "", "", "", "", "", ""}));
+    for (const bool pasted : {false, true}) {
+        open_by_menu(r);
+        if (pasted)
+            paste(SEV.BuildGrid, 1, 6, "120");
+        else
+            type(SEV.BuildGrid, 1, 6, "120");
+        user.expect(answer_box(vbYes));
+        SEV.NRecord.user_click();
+        const Filed f = read_filed(r);
+        ASSERT_EQ(f.points.size(), 23u);
+        EXPECT_EQ(f.points[0][1], 12000);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(f.points[static_cast<std::size_t>(18 + i)][1], std::round(read[i] * 100));
+    }
     expect_all_answered();
 }
 
