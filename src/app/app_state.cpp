@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 
+#include "commands/unsaved_changes.h"
 #include "conversions/conversions_state.h"
 #include "core/sounding.h"
 #include "editor/editor_state.h"
@@ -19,6 +20,7 @@ void reset_all_state() {
     reset_editor_state();
     reset_printing_state();
     reset_profiles_state();
+    reset_unsaved_changes();
     reset_conversions_state();
 }
 

@@ -32,8 +32,10 @@ namespace ohmira {
 namespace {
 
 void new_sounding() {
-    skipping_errors(Start_New_Sounding);
-    skipping_errors([] { SEV.SSTab1.Tab(0); });
+    bool kept = false; // the user kept the window at the unsaved-data question
+    skipping_errors([&kept] { kept = !Start_New_Sounding(); });
+    if (!kept)
+        skipping_errors([] { SEV.SSTab1.Tab(0); });
 }
 
 struct ToolbarCommand {

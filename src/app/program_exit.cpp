@@ -1,10 +1,10 @@
 #include "app/program_exit.h"
 
 #include "commands/open_save.h"
+#include "commands/unsaved_changes.h"
 #include "core/app_title.h"
 #include "core/language.h"
 #include "core/sounding.h"
-#include "editor/window_sounding.h"
 #include "form/settings.h"
 #include "platform/dialog_host.h"
 #include "platform/program_end.h"
@@ -12,16 +12,16 @@
 namespace ohmira {
 
 namespace {
-// Each line is followed by a line feed and then a carriage return.
-constexpr Language_Text question{
-    "     Vous allez quitter le programme\n\r  (Avez-vous pensé à sauver vos données ?)....  \n\r",
-    "     Va a salir del programa\n\r  (¿A salvado sus datos?)....  \n\r",
-    "     You are leaving Ohmira\n\r  (Have you saved your data ?)....  \n\r",
+constexpr Language_Text leaving{
+    "     Vous allez quitter le programme",
+    "     Va a salir del programa",
+    "     You are leaving Ohmira",
 };
 } // namespace
 
-const char *quit_question() {
-    return by_language(question);
+std::string quit_question() {
+    // Each line is followed by a line feed and then a carriage return.
+    return std::string(by_language(leaving)) + "\n\r" + saved_data_question() + "\n\r";
 }
 
 void Quit_Program(bool &answer) {
@@ -34,7 +34,7 @@ void Quit_Program(bool &answer) {
     }
     Write_Ini_Settings();
     if (choice == vbNo) {
-        if (!Take_Window_Sounding(Window_Take::Save) || !Save_QD3(File_Path)) {
+        if (!Save_Window_Sounding()) {
             answer = false;
             return;
         }

@@ -2,6 +2,8 @@
 // Leaving the program: every way out (File ▸ Exit, the toolbar's stop, the close box) goes
 // through Quit_Program, which writes the settings and asks whether the data was saved.
 
+#include <string>
+
 namespace ohmira {
 
 // True after Quit_Program when the program is ending, False when the user cancelled.
@@ -19,6 +21,6 @@ void SEV_Form_Unload(int &Cancel);
 void Request_Exit();
 
 // The question's text in the user's language.
-const char *quit_question();
+std::string quit_question();
 
 } // namespace ohmira

@@ -4,6 +4,7 @@
 #include "commands/model_editor.h"
 #include "commands/new_sounding.h"
 #include "commands/open_save.h"
+#include "commands/unsaved_changes.h"
 #include "core/app_title.h"
 #include "core/sounding.h"
 #include "form/file_caption.h"
@@ -45,7 +46,10 @@ struct Splash_Choice {
 
 // A new sounding, as from any other new-sounding command, on the main tab.
 void start_new_sounding() {
-    skipping_errors(Start_New_Sounding);
+    bool kept = false; // the user kept the window at the unsaved-data question
+    skipping_errors([&kept] { kept = !Start_New_Sounding(); });
+    if (kept)
+        return;
     SEV.SSTab1.Tab(0);
     SEV.BuildGrid.SetFocus();
     if (auto *b = sev_control<CommandButton>("Computation"))
@@ -139,11 +143,15 @@ void frmSplash_Command2_Click() {
 
 void frmSplash_Command3_Click() {
     frmSplash.Unload();
+    if (!Confirm_Replacing_Window())
+        return;
     open_or_hold({Recent_Files(1)});
 }
 
 void frmSplash_Command4_Click() {
     frmSplash.Unload();
+    if (!Confirm_Replacing_Window())
+        return;
     const std::int16_t plot_empty = Plot_Empty;
     Plot_Empty = 0;
     Curve_Valid = 0;

@@ -6,6 +6,7 @@
 #include "app/splash_form.h"
 #include "commands/model_editor.h"
 #include "commands/open_save.h"
+#include "commands/unsaved_changes.h"
 #include "core/app_title.h"
 #include "core/language.h"
 #include "core/sounding.h"
@@ -93,6 +94,8 @@ void fill_profile_grid() {
 
 // Each start-up step runs on its own: one that fails is skipped and the next one runs.
 void SEV_Form_Load() {
+    // Nothing shown before start-up is the user's: no question until it has ended.
+    reset_unsaved_changes();
     // 1
     skipping_errors([] { SEV.SSTab1.Tab(0); });
     Rho_Scale = 100;
@@ -199,6 +202,8 @@ void SEV_Form_Load() {
     skipping_errors(Show_Sounding_Name);
     // A sounding chosen on the splash is read into the pages now built.
     skipping_errors(Open_Splash_Choice);
+    // What the window shows now is what the user starts from: nothing of it is unsaved.
+    Mark_Window_Saved();
 }
 
 } // namespace ohmira

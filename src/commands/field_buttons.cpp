@@ -28,7 +28,8 @@
 namespace ohmira {
 
 void Command1_Click() {
-    Start_New_Sounding();
+    if (!Start_New_Sounding())
+        return; // the window kept, typing and all
     SEV.BuildGrid.SetFocus();
     SEV.Computation.Default(true);
 }

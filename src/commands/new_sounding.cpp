@@ -1,6 +1,7 @@
 #include "commands/new_sounding.h"
 
 #include "commands/model_editor.h"
+#include "commands/unsaved_changes.h"
 #include "core/sounding.h"
 #include "editor/data_entry.h"
 #include "editor/field_grid.h"
@@ -80,16 +81,21 @@ void New_SEV() {
     skipping_errors(Draw_Bilog_Frame);
 }
 
-void Start_New_Sounding() {
+bool Start_New_Sounding() {
+    if (!Confirm_Replacing_Window())
+        return false;
     const Window_Being_Replaced replacing;
     New_SEV();
     skipping_errors(Set_Model_Editor_Captions);
     Show_Sounding_Name();
+    // The new sounding as the window now shows it is the one to compare with.
+    Mark_Window_Saved();
+    return true;
 }
 
 void NewFile_Click() {
-    Start_New_Sounding();
-    SEV.SSTab1.Tab(1); // the "Print" tab; its click handler builds the sheet
+    if (Start_New_Sounding())
+        SEV.SSTab1.Tab(1); // the "Print" tab; its click handler builds the sheet
 }
 
 } // namespace ohmira

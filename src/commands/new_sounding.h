@@ -9,7 +9,8 @@ namespace ohmira {
 void New_SEV();
 // Every way to start a new sounding (the toolbar, File ▸ New, the data page's New, the splash
 // window and the About box) runs this: New_SEV, then the model editor, caption and status box.
-void Start_New_Sounding();
+// With changes not yet saved it asks first; false when the user kept the window.
+bool Start_New_Sounding();
 // File ▸ New.
 void NewFile_Click();
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "commands/model_editor.h"
+#include "commands/unsaved_changes.h"
 #include "core/app_title.h"
 #include "core/forward.h"
 #include "core/language.h"
@@ -20,6 +21,7 @@
 #include "editor/window_sounding.h"
 #include "form/sev_form.h"
 #include "platform/dialog_host.h"
+#include "platform/files.h"
 #include "platform/runtime_error.h"
 #include "platform/screen.h"
 #include "printing/sheet_preview.h"
@@ -103,7 +105,7 @@ void show_select_file_message() {
 
 void open_recent_file(int k) {
     // An empty entry names no file: nothing to open.
-    if (Recent_Files(k).empty())
+    if (Recent_Files(k).empty() || !Confirm_Replacing_Window())
         return;
     if (!sounding_file_readable(Recent_Files(k))) {
         show_file_read_error(Recent_Files(k));
@@ -274,6 +276,7 @@ bool open_sounding_file(const std::string &file) {
     // The caption and the status box name the file read.
     Show_Sounding_Name();
     SEV.Bilog.MousePointer(vbCrosshair);
+    Mark_Window_Saved();
     return true;
 }
 
@@ -297,6 +300,8 @@ void Open_Sounding() {
 }
 
 void NFile_Click() {
+    if (!Confirm_Replacing_Window())
+        return;
     Plot_Empty = 0;
     Curve_Valid = 0;
     SEV.Bilog.MousePointer(vbHourglass);
@@ -322,6 +327,8 @@ void NFile_Click() {
 }
 
 bool Read_QD3() {
+    if (!Confirm_Replacing_Window())
+        return false;
     Draw_Mode = "NORMAL";
     prepare_open_dialog();
     auto &dialog = SEV.CmDialog1;
@@ -352,8 +359,67 @@ void F5_F_Click() {
     open_recent_file(5);
 }
 
-bool Save_QD3(std::string &path, int *failure) {
+namespace {
+
+// "Recording File " & path, by language.
+std::string recording_question(const std::string &path) {
+    return by_language("Sauvegarde du fichier ", "Salvar fichero ", "Recording File ") + path;
+}
+
+// The save dialog, proposing `proposed` in `start_folder`, until a name is kept; false when
+// cancelled. The chosen name gets the extension QD3 (`name`, in `folder`); when that names
+// another file that exists, which the dialog did not ask about, the user is asked to replace it.
+bool choose_qd3_file(const std::string &proposed, const std::string &start_folder,
+                     std::string &name, std::string &folder) {
     auto &dialog = SEV.CmDialog1;
+    std::string offered = proposed;
+    for (;;) {
+        dialog.Filter = "File Ohmira (*.QD3)|*.QD3";
+        dialog.Flags = cdlOFNOverwritePrompt;
+        dialog.DialogTitle = "Record OHMIRA File";
+        dialog.FileName = offered;
+        dialog.InitDir = start_folder;
+        if (!dialog.ShowSave())
+            return false;
+        const std::string chosen = dialog.FileName;
+        const std::string chosen_name =
+            dialog.FileTitle.empty() ? name_part(chosen) : dialog.FileTitle;
+        folder = without_name(chosen, chosen_name);
+        name = qd3_file_name(chosen_name);
+        const std::string target = folder + name;
+        offered = target;
+        if (target == chosen || !std::filesystem::exists(target))
+            return true;
+        const std::string replace =
+            by_language("Le fichier ", "El fichero ", "File ") + target +
+            by_language(" existe déjà. Le remplacer ?", " ya existe. ¿Reemplazarlo?",
+                        " already exists. Replace it?");
+        if (MsgBox(replace, vbYesNo + vbQuestion, Prog_Title) == vbYes)
+            return true;
+    }
+}
+
+} // namespace
+
+bool file_in_the_way(const std::string &path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec);
+}
+
+bool Ask_Before_Replacing(std::string &path) {
+    if (!file_in_the_way(path))
+        return true;
+    if (MsgBox(recording_question(path), vbYesNo + vbQuestion, Prog_Title) == vbYes)
+        return true;
+    std::string name;
+    std::string folder;
+    if (!choose_qd3_file(path, folder_of(path), name, folder))
+        return false;
+    path = folder + name;
+    return true;
+}
+
+bool Save_QD3(std::string &path, int *failure) {
     // Ends with the mode idle, whatever the way out.
     struct Idle_At_End {
         ~Idle_At_End() { Draw_Mode.clear(); }
@@ -370,38 +436,16 @@ bool Save_QD3(std::string &path, int *failure) {
     Save_Question_Default_No = false;
     for (;;) {
         bool ask_name = name == "NEW" || name.empty();
-        if (!ask_name && Draw_Mode != "FICHIER") {
-            const std::string question =
-                by_language("Sauvegarde du fichier ", "Salvar fichero ", "Recording File ") +
-                target;
-            ask_name = MsgBox(question, vbYesNo + vbQuestion + default_button, Prog_Title) != vbYes;
-        }
+        if (!ask_name && Draw_Mode != "FICHIER")
+            ask_name = MsgBox(recording_question(target), vbYesNo + vbQuestion + default_button,
+                              Prog_Title) != vbYes;
 
-        while (ask_name) {
-            dialog.Filter = "File Ohmira (*.QD3)|*.QD3";
-            dialog.Flags = cdlOFNOverwritePrompt;
-            dialog.DialogTitle = "Record OHMIRA File";
-            dialog.FileName = proposed;
-            dialog.InitDir = dialog_folder();
+        if (ask_name) {
             // A cancel never writes.
-            if (!dialog.ShowSave())
+            if (!choose_qd3_file(proposed, dialog_folder(), name, folder))
                 return false;
-            const std::string chosen = dialog.FileName;
-            const std::string chosen_name =
-                dialog.FileTitle.empty() ? name_part(chosen) : dialog.FileTitle;
-            folder = without_name(chosen, chosen_name);
-            name = qd3_file_name(chosen_name);
             target = folder + name;
             proposed = target;
-            ask_name = false;
-            // The dialog asked about the name chosen, not about the one the extension gives.
-            if (target != chosen && std::filesystem::exists(target)) {
-                const std::string replace =
-                    by_language("Le fichier ", "El fichero ", "File ") + target +
-                    by_language(" existe déjà. Le remplacer ?", " ya existe. ¿Reemplazarlo?",
-                                " already exists. Replace it?");
-                ask_name = MsgBox(replace, vbYesNo + vbQuestion, Prog_Title) != vbYes;
-            }
         }
 
         const int error = Save_QD3_Writer ? Save_QD3_Writer(target) : write_qd3_file(target);
@@ -424,13 +468,17 @@ bool Save_QD3(std::string &path, int *failure) {
         Show_Sounding_Name();
         SEV.Bilog.MousePointer(vbCrosshair);
         add_recent_file(path);
+        Mark_Window_Saved();
         return true;
     }
 }
 
+bool Save_Window_Sounding() {
+    return Take_Window_Sounding(Window_Take::Save) && Save_QD3(File_Path);
+}
+
 void NRecord_Click() {
-    if (Take_Window_Sounding(Window_Take::Save))
-        Save_QD3(File_Path);
+    Save_Window_Sounding();
 }
 
 void Record_Button_Click() {

@@ -31,11 +31,19 @@ std::string dialog_folder();
 // reports its whole run in one box, passes `failure`: a failed write leaves its error number
 // there instead of showing its box.
 bool Save_QD3(std::string &path, int *failure = nullptr);
+// True when a file a write to `path` would replace is there (a folder is none: the write fails).
+bool file_in_the_way(const std::string &path);
+// Before a command writes a file of its own to `path`: when a file is there, asks "Recording File "
+// & path (Yes/No) as Save_QD3 asks; No opens the same save dialog for another name. True with
+// `path` the file to write; false when the user cancelled the dialog: nothing is to be written.
+bool Ask_Before_Replacing(std::string &path);
 // The first line of the box of a failed write, by its error number, in the user's language.
 std::string write_error_text(int number);
 void NFile_Click();
 // The toolbar's open: true when a file was opened.
 bool Read_QD3();
+// File ▸ Save: the window taken into the sounding, then written to File_Path; true when written.
+bool Save_Window_Sounding();
 void NRecord_Click();
 void Record_Button_Click();
 void F1_F_Click();

@@ -11,6 +11,9 @@
 #include "platform/screen.h"
 #include "platform/user_feedback.h"
 
+#include <algorithm>
+#include <string>
+
 namespace ohmira {
 
 namespace {
@@ -116,7 +119,37 @@ void Batch_Run::finish() {
     }
 }
 
+bool Batch_Run::ask_before_replacing(const std::vector<std::string> &paths) {
+    std::vector<std::string> there;
+    for (const std::string &path : paths)
+        if (file_in_the_way(path) && std::find(there.begin(), there.end(), path) == there.end())
+            there.push_back(path);
+    if (there.empty())
+        return true;
+    // At most ten names, so that the box and its buttons fit on the screen.
+    constexpr std::size_t shown = 10;
+    std::string names;
+    for (std::size_t i = 0; i < there.size() && i < shown; ++i)
+        names += there[i] + "\n\r";
+    if (there.size() > shown)
+        names += "... (+" + std::to_string(there.size() - shown) + ")\n\r";
+    const int answer =
+        MsgBox(by_language("Sauvegarde du fichier ", "Salvar fichero ", "Recording File ") + names +
+                   by_language("Oui : remplacer les fichiers existants. Non : n'écrire que les "
+                               "nouveaux fichiers. Annuler : ne rien écrire.",
+                               "Sí: reemplazar los ficheros existentes. No: escribir solo los "
+                               "ficheros nuevos. Cancelar: no escribir nada.",
+                               "Yes: replace the files that exist. No: write only the new files. "
+                               "Cancel: write nothing."),
+               vbYesNoCancel + vbQuestion, Prog_Title);
+    if (answer == vbNo)
+        kept_ = there;
+    return answer == vbYes || answer == vbNo;
+}
+
 bool Batch_Run::save(std::string &path) {
+    if (std::find(kept_.begin(), kept_.end(), path) != kept_.end())
+        return false;
     int failure = 0;
     if (Save_QD3(path, &failure)) {
         result_.written(path);

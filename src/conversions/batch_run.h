@@ -53,8 +53,13 @@ public:
     // Before each sounding: lets the window repaint and shows the hourglass again (the automatic
     // model puts the arrow back).
     void next_sounding();
+    // Before anything is written: when files of `paths` exist, asks once, naming them. Yes
+    // replaces them; No writes only the new files (save then passes over the others); Cancel
+    // stops the run before anything is written (false).
+    bool ask_before_replacing(const std::vector<std::string> &paths);
     // Saves the current sounding to path without asking; true when written. A failed write ends
-    // the run: the one box of its end names the file and the soundings written before it.
+    // the run: the one box of its end names the file and the soundings written before it. A file
+    // the user chose to keep is passed over (false, no failure).
     bool save(std::string &path);
     bool write_failed() const { return failure_ != 0; }
     // Shows the result, then the box of a failed write; the destructor does it when the command
@@ -76,6 +81,7 @@ private:
     std::string spacing_file_;
     std::string array_name_;
     std::vector<std::string> written_; // names of the files written
+    std::vector<std::string> kept_;    // files that exist, which the user chose to keep
     int failure_ = 0;                  // error number of the write that failed
     std::string failed_path_;
     bool finished_ = false;

@@ -1,5 +1,6 @@
 #include "conversions/conversions_events.h"
 
+#include "commands/unsaved_changes.h"
 #include "conversions/geotrade_pasi_readers.h"
 #include "conversions/import_frame.h"
 #include "conversions/oyo_astier_conversions.h"
@@ -9,20 +10,43 @@
 #include "conversions/syscal.h"
 #include "form/sev_form.h"
 
+#include <array>
+
 namespace ohmira {
 
-void connect_conversions_events() {
-    // Imports of instrument files.
-    for (const ImportMember &member : import_members)
-        (SEV.*member.menu).Click = [&member] { run_import(member); };
-    SEV.PASI.Click = PASI_Click;
-    SEV.OYO.Click = OYO_Click;
-    SEV.astier.Click = astier_Click;
+namespace {
 
-    // Batch conversions and the spreadsheet export.
-    SEV.Sheet.Click = Sheet_Click;
-    SEV.RES2DINV.Click = RES2DINV_Click;
-    SEV.Syscal.Click = Syscal_Click;
+// The conversions that end with another sounding in the window.
+struct Replacing_Conversion {
+    MenuItem AppControls::*menu;
+    void (*run)();
+};
+
+constexpr std::array<Replacing_Conversion, 6> replacing_conversions{{
+    {&AppControls::PASI, PASI_Click},
+    {&AppControls::OYO, OYO_Click},
+    {&AppControls::astier, astier_Click},
+    {&AppControls::Sheet, Sheet_Click},
+    {&AppControls::RES2DINV, RES2DINV_Click},
+    {&AppControls::Syscal, Syscal_Click},
+}};
+
+} // namespace
+
+void connect_conversions_events() {
+    // Each conversion replaces the window: with changes not yet saved, the user is asked first.
+    for (const ImportMember &member : import_members)
+        (SEV.*member.menu).Click = [&member] {
+            if (Confirm_Replacing_Window())
+                run_import(member);
+        };
+    for (const Replacing_Conversion &c : replacing_conversions)
+        (SEV.*c.menu).Click = [run = c.run] {
+            if (Confirm_Replacing_Window())
+                run();
+        };
+
+    // The spreadsheet export reads the window and leaves it as it is.
     SEV.xlsave.Click = xlsave_Click;
 }
 

@@ -195,12 +195,14 @@ void run_conversion(const ConversionCommand &command) {
     } catch (const RuntimeError &e) {
         file.error = e.number;
     }
+    std::string output = qd3_path_beside(input);
     if (!file.refusal.empty()) {
         MsgBox(file.refusal + "\n\r" + input + "\n\r" + file.detail);
     } else if (file.error != 0) {
         show_import_read_error(input, file.detail);
-    } else if (const std::string output = qd3_path_beside(input);
-               const int failure = write_converted_qd3(output, file)) {
+    } else if (!Ask_Before_Replacing(output)) {
+        // The file there is kept: nothing is written, nothing changes.
+    } else if (const int failure = write_converted_qd3(output, file)) {
         // Nothing was written: the sounding, its names and the array stay as they were.
         MsgBox(error_description(failure) + "\n\r" + output, vbExclamation, Prog_Title);
     } else {

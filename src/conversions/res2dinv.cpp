@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "commands/open_save.h"
 #include "conversions/batch_run.h"
@@ -265,6 +267,12 @@ void convert_line(const R2DI_Line &line, Batch_Run &run) {
         MsgBox("Conversion aborted", vbInformation, Prog_Title);
         return;
     }
+    // Files of an earlier run are replaced only on the user's word.
+    std::vector<std::string> outputs;
+    for (int k = 1; k <= R2DI_Count; ++k)
+        outputs.push_back(r2di_sounding_path(File_Path, k));
+    if (!run.ask_before_replacing(outputs))
+        return;
 
     const R2DI_Extraction cut =
         extract_soundings(line.data, line.unit, R2DI_Count, R2DI_Azimuth, R2DI_X0, R2DI_Y0);
@@ -298,9 +306,9 @@ void convert_line(const R2DI_Line &line, Batch_Run &run) {
         bring_model_within_qd3();
         Display_Model();
         std::string out = File_Path;
-        const bool saved = run.save(out);
+        run.save(out);
         Draw_Mode.clear();
-        if (!saved)
+        if (run.write_failed())
             return; // a failed write ends the run, named in the box of its end
     }
 }

@@ -86,41 +86,70 @@ bool positive_number(const std::string &text) {
     }
 }
 
-// Line `number` of the resistivity file `file` into the sounding and its file; true when saved.
-bool convert_line(const std::string &line, int number, const std::string &file, int spacings,
-                  Batch_Run &run) {
-    const std::vector<std::string> fields = cut_sheet_fields(line);
-    const int n = static_cast<int>(fields.size()) - 4;
-    if (n < 1) {
-        return false; // a blank line or one without resistivities
+// What line `number` of the resistivity file `file` gives: its count of resistivities (0 for a
+// blank line or one without any, which gives nothing), the QD3 file it is saved to, and for a line
+// refused the box's first line and the place it names.
+struct Sheet_Line {
+    int n = 0;
+    std::string output;
+    std::string refusal;
+    std::string place;
+};
+
+Sheet_Line check_line(const std::vector<std::string> &fields, int number, const std::string &file,
+                      int spacings) {
+    Sheet_Line l;
+    l.n = static_cast<int>(fields.size()) - 4;
+    if (l.n < 1) {
+        return l;
     }
     // The file goes into the folder chosen: a name that would lead out of it or hide the file
     // ("../x", "a/b", "" giving ".QD3") is refused for that line.
     const std::string &name = fields[0];
     if (name.empty() || name[0] == '.' || name.find_first_of("/\\") != std::string::npos) {
-        refuse_line("Sounding name refused: \"" + name + "\"", file, line_place(number));
-        return false;
+        l.refusal = "Sounding name refused: \"" + name + "\"";
+        l.place = line_place(number);
+        return l;
     }
-    Output_File = folder_of(file) + name + ".QD3";
-    if (n > spacings) {
-        refuse_line("Spread data missing for sounding " + name_of(Output_File), file,
-                    line_place(number));
-        return false;
+    l.output = folder_of(file) + name + ".QD3";
+    if (l.n > spacings) {
+        l.refusal = "Spread data missing for sounding " + name_of(l.output);
+        l.place = line_place(number);
+        return l;
     }
     // A resistivity that is no positive number, or one the QD3 file cannot hold, is refused
     // and named with its place; an empty last field is the end of the line.
-    for (int p = 1; p <= n; ++p) {
+    for (int p = 1; p <= l.n; ++p) {
         const std::string &text = fields[static_cast<std::size_t>(p) + 3];
-        if ((!positive_number(text) && !(p == n && text.empty())) ||
+        if ((!positive_number(text) && !(p == l.n && text.empty())) ||
             (!text.empty() && !qd3_point_value_fits(2, Val(text)))) {
-            refuse_line(
-                "Resistivity data wrong for sounding " + name_of(Output_File), file,
+            l.refusal = "Resistivity data wrong for sounding " + name_of(l.output);
+            l.place =
                 value_at(line_place(number) +
                              by_language(", résistivité ", ", resistividad ", ", resistivity ") +
                              std::to_string(p),
-                         text));
-            return false;
+                         text);
+            return l;
         }
+    }
+    return l;
+}
+
+// Line `number` of the resistivity file `file` into the sounding and its file; true when saved.
+bool convert_line(const std::string &line, int number, const std::string &file, int spacings,
+                  Batch_Run &run) {
+    const std::vector<std::string> fields = cut_sheet_fields(line);
+    const Sheet_Line checked = check_line(fields, number, file, spacings);
+    const int n = checked.n;
+    if (n < 1) {
+        return false;
+    }
+    if (!checked.output.empty()) {
+        Output_File = checked.output;
+    }
+    if (!checked.refusal.empty()) {
+        refuse_line(checked.refusal, file, checked.place);
+        return false;
     }
     run.next_sounding();
     X_Coord = fields[1];
@@ -208,6 +237,19 @@ void Sheet_Click() {
         }
         close_all_files();
         reading = File_Path;
+        // Files of an earlier run are replaced only on the user's word.
+        std::vector<std::string> outputs;
+        for (ListReader scan = ListReader::open(reading); !scan.eof();) {
+            const std::string line = scan.line();
+            const Sheet_Line checked =
+                check_line(cut_sheet_fields(line), scan.line_number(), reading, spacings);
+            if (checked.n >= 1 && checked.refusal.empty()) {
+                outputs.push_back(checked.output);
+            }
+        }
+        if (!run.ask_before_replacing(outputs)) {
+            return;
+        }
         ListReader in = ListReader::open(reading);
         R2DI_Count = 0;
         while (!in.eof() && !run.write_failed()) {

@@ -132,13 +132,13 @@ Files files_in(const std::string &folder) {
 }
 
 // The question asked before the sounding on screen is replaced or the program left.
-bool saved_data_question(const std::string &text) {
+bool asks_saved_data(const std::string &text) {
     return text.find("(Have you saved your data ?)") != std::string::npos ||
            text.find("sauver vos données") != std::string::npos ||
            text.find("salvado sus datos") != std::string::npos;
 }
 bool leaving_question(const std::string &text) {
-    return saved_data_question(text) &&
+    return asks_saved_data(text) &&
            (text.find("leaving") != std::string::npos ||
             text.find("quitter") != std::string::npos || text.find("salir") != std::string::npos);
 }
@@ -260,7 +260,7 @@ private:
             answer = roll(3) == 0 ? vbNo : vbYes;
             break;
         case MsgButtons::YesNoCancel:
-            if (saved_data_question(r.text) && !leaving_question(r.text)) {
+            if (asks_saved_data(r.text) && !leaving_question(r.text)) {
                 const int answers[] = {vbYes, vbNo, vbCancel};
                 replace_answer = answers[roll(3)];
                 return replace_answer;
@@ -421,8 +421,8 @@ constexpr bool Expect_Kept_Rows_Kept = true;                    // switches with
 constexpr bool Expect_Kept_Rows_Shown_As_Read = true;           // no display re-rounding
 constexpr bool Expect_XL_From_Window = true;                    // Save for XL
 constexpr bool Expect_Sheet_From_Window = true;                 // the Print tab
-constexpr bool Expect_Question_Before_Replace = false;          // New, open, conversions
-constexpr bool Expect_Conversion_Asks_Before_Overwrite = false; // OYO, Astier
+constexpr bool Expect_Question_Before_Replace = true;          // New, open, conversions
+constexpr bool Expect_Conversion_Asks_Before_Overwrite = true; // OYO, Astier
 
 using Cells = std::vector<std::vector<std::string>>;
 

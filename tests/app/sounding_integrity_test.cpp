@@ -207,6 +207,7 @@ TEST_F(SoundingIntegrity, OneTitleAcrossOpenFitAndTheNextSounding) {
         "OTHER.QD3",
         qd3_bytes({{1, 10, 0.2, 1, 1, 1}, {2, 12, 0.2, 1, 1, 1}, {3, 14, 0.2, 1, 1, 1}}, {},
                   {"", "", "", "", "", "", ""}));
+    user.expect(answer_box(vbYes)); // "(Have you saved your data ?)": the fit is let go
     open_by_menu(other);
     EXPECT_EQ(Graph_Title, "");
     EXPECT_EQ(SEV.Text19.Text(), "");
@@ -413,10 +414,15 @@ TEST_F(SoundingIntegrity, NewSevUsesTheArrayAppliedNotOneOnlySelected) {
             SEV.Command11.user_click(); // OK
         }
         c.selected->Value(true); // no OK: nothing but the Setup tab changes
+        // The row typed in the case before is not saved: the user lets it go.
+        const bool typed_before = &c != &cases[0];
+        if (typed_before)
+            user.expect(answer_box(vbYes));
         const std::size_t dialogs = user.records().size();
         SEV.Toolbar1.user_click_button("bilog");
         expect_all_answered();
-        EXPECT_EQ(user.records().size(), dialogs) << "no box, no file dialog";
+        EXPECT_EQ(user.records().size(), dialogs + (typed_before ? 1 : 0))
+            << "no box but the unsaved-data question, no file dialog";
         EXPECT_EQ(Field_Data(1, 3).num(), c.first);
         EXPECT_EQ(Field_Data(2, 3).num(), c.second);
         EXPECT_EQ(Field_Data(1, 1).num(), c.first_mn);
@@ -448,6 +454,7 @@ TEST_F(SoundingIntegrity, ValuesTheFileCannotHoldNeverLoopTheSave) {
     expect_all_answered();
 
     // A layer resistivity of 1e12 typed into the model grid is refused when read.
+    user.expect(answer_box(vbYes)); // "(Have you saved your data ?)": the point is let go
     open_by_menu(a);
     SEV.Grid1.TextMatrix(1, 0, "1000000000000");
     user.expect(answer_box(vbOK));
@@ -878,6 +885,7 @@ TEST_F(SoundingIntegrity, TheCaptionNamesTheFileOnScreenOnly) {
     SEV.BuildGrid.user_click_cell(2, 3);
     SEV.BuildGrid.user_key_down('9');
     const std::string ves = folder.write("WELL.VES", test::abem_sample());
+    user.expect(answer_box(vbYes)); // "(Have you saved your data ?)": the 9 is let go
     user.expect(answer_open({ves}));
     user.expect(answer_box(vbNo)); // "Recording File"
     user.expect(cancel_save());

@@ -111,10 +111,14 @@ TEST_F(WindowDoors, AnEmptiedCellNeverTruncatesTheSavedSounding) {
         int col;
         const char *why;
     };
+    bool typed = false; // the emptied cell of the case before, never saved
     for (const Cell cell : {Cell{6, "resistivity empty or 0"}, Cell{2, "spacing empty or 0"}})
         for (const Save_Path &p : save_paths()) {
             SCOPED_TRACE(std::string(p.name) + ", column " + std::to_string(cell.col));
+            if (typed)
+                user.expect(answer_box(vbYes)); // "(Have you saved your data ?)"
             open_by_menu(r);
+            typed = true;
             type(SEV.BuildGrid, 9, cell.col, "");
             const std::size_t boxes = user.message_boxes().size();
             if (std::string(p.name) == "the exit question's No")
@@ -781,6 +785,7 @@ TEST_F(WindowDoors, ANewSoundingShownWholeWhateverTheWindowHeld) {
     SEV.Calcul_Button.user_click();
     SEV.SSTab1.user_select_tab(2); // the conversion's open selects the main tab again
     const std::string ves = folder.write("abem.VES", test::abem_sample());
+    user.expect(answer_box(vbYes)); // "(Have you saved your data ?)": the typing is let go
     user.expect(answer_open({ves}));
     user.expect(answer_box(vbYes)); // "Recording File .../abem.QD3"
     SEV.NAbem.user_click();
@@ -794,6 +799,7 @@ TEST_F(WindowDoors, ANewSoundingShownWholeWhateverTheWindowHeld) {
     // A file the toolbar's open refuses leaves the typing in the boxes.
     SEV.X_Texte1.user_set_text("typed");
     const std::string garbage = folder.write("garbage.QD3", "no sounding\r\n");
+    user.expect(answer_box(vbYes)); // "(Have you saved your data ?)"
     user.expect(answer_open({garbage}));
     user.expect(answer_box(vbOK));
     SEV.Toolbar1.user_click_button("open");

@@ -62,6 +62,7 @@ TEST_F(OyoAstier, OyoArrayNameSelectsTheArray) {
           Case{"WENNER", 3, "Wenner", "2"}, Case{"Schlumberger", 3, "Wenner", "2"}}) {
         SCOPED_TRACE(c.name);
         reset_SEV();
+        std::filesystem::remove(path("A.QD3")); // each conversion onto no earlier file
         const std::string input = write_bytes("A.csv", oyo_sample("Resistivity", c.name));
         host_ = ScriptedDialogHost{answer_open({input})};
         OYO_Click();

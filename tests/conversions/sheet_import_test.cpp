@@ -196,7 +196,8 @@ TEST_F(SheetCommand, ALineWithAResistivityThatIsNoPositiveNumberIsRefused) {
         {"S9 0 0 100 30 -5 45 80", "-5"},    {"S9 0 0 100 30 x 45 80", "x"},
         {"S9 0 0 100 30 1-2 45 80", "1-2"},  {"S9 0 0 100 30 5.5.5 45 80", "5.5.5"}};
     for (const auto &[line, value] : cases) {
-        std::filesystem::remove(path("S9.QD3"));
+        for (const char *name : {"S8.QD3", "S9.QD3"}) // each run onto no earlier file
+            std::filesystem::remove(path(name));
         host_ = ScriptedDialogHost{};
         run("1\r\n2\r\n5\r\n10\r\n", "S8 0 0 100 30 40 45 80\r\n" + std::string(line) + "\r\n", 2);
         EXPECT_EQ(box_texts(), (std::vector<std::string>{

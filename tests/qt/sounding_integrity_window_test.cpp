@@ -237,6 +237,7 @@ TEST_F(SoundingIntegrityWindow, AnEmptiedCellANewSoundingAndATypedModelSaveWhatT
         ASSERT_NE(start, nullptr);
         start->click();
     });
+    answer({QMessageBox::Yes}); // "(Have you saved your data ?)": the emptied cell is let go
     view->action_of("WS")->trigger();
     QtUi::instance().sync_all();
     EXPECT_EQ(view->windowTitle(), "Ohmira 6.5 [NEW]");
