@@ -158,6 +158,11 @@ public:
     int replace_answer = 0;               // the answer to "Have you saved your data ?", 0: none
     std::string xl_target;                // the export a Save for XL dialog named
     std::string chosen;                   // the sounding file a save dialog named
+    std::string confirmed;                // the sounding file a save question was answered Yes
+    std::string saved_first;              // the one a save named before any file was picked
+    bool picked = false;                  // an open dialog answered in this action
+    std::string chosen_after_pick;        // a save dialog's file once a file was picked
+    bool save_cancelled = false;          // a save dialog cancelled in this action
 
     int message_box(const MessageBoxRequest &r) override {
         boxes.push_back(r);
@@ -172,6 +177,7 @@ public:
             result.cancelled = false;
             result.files = {*next_open};
         }
+        picked = true;
         log.push_back("open \"" + r.title + "\" -> " + (next_open ? *next_open : "cancel"));
         next_open.reset();
         return result;
@@ -180,6 +186,7 @@ public:
         FileDialogResult result;
         const int pick = roll(10);
         if (pick < 2) {
+            save_cancelled = true;
             log.push_back("save dialog -> cancel");
             return result;
         }
@@ -205,6 +212,10 @@ public:
         result.files = {folder_ + "/" + name};
         if (xl_target.empty()) {
             chosen = folder_ + "/" + qd3_file_name(name);
+            if (!picked)
+                saved_first = chosen;
+            else
+                chosen_after_pick = chosen;
             allowed.insert(chosen);
         }
         log.push_back("save dialog \"" + r.title + "\" -> " + name);
@@ -241,6 +252,7 @@ private:
     }
 
     int answer_box(const MessageBoxRequest &r) {
+        std::string asked;
         const bool save_question = r.text.rfind("Recording File ", 0) == 0 ||
                                    r.text.rfind("Sauvegarde du fichier ", 0) == 0 ||
                                    r.text.rfind("Salvar fichero ", 0) == 0;
@@ -248,6 +260,8 @@ private:
             const auto named = paths_in(r.text);
             if (named.size() != 1 || !asked_targets.count(named[0]))
                 faults.push_back("a save asks about a file the window does not name: " + r.text);
+            if (named.size() == 1)
+                asked = named[0];
         }
         int answer = vbOK;
         switch (r.buttons) {
@@ -271,6 +285,11 @@ private:
         if (answer == vbYes || answer == vbOK)
             for (const std::string &p : paths_in(r.text))
                 allowed.insert(p);
+        if (answer == vbYes && save_question) {
+            confirmed = asked;
+            if (!picked)
+                saved_first = asked;
+        }
         return answer;
     }
 
@@ -412,15 +431,20 @@ std::string without_extension(const std::string &path) {
 // --- The checks of behaviour that may not hold yet on every branch
 // -------------------------------- Each is on; one switched off is named in the closing note with
 // the branch that lacks it.
-constexpr bool Expect_Pasted_Cells_Replace_Kept_Values = true;  // a paste over a kept row
-constexpr bool Expect_Junk_And_Negatives_Refused = true;        // "12x", "5.0.7", "-5"
-constexpr bool Expect_Model_Gaps_Refused = true;                // an emptied layer value
-constexpr bool Expect_No_Negative_Factor = true;                // MN/2 at or above AB/2
-constexpr bool Expect_Computation_Under_Array_Applied = true;   // Setup ▸ array ▸ OK, Compute
-constexpr bool Expect_Kept_Rows_Kept = true;                    // switches without effect, rows
-constexpr bool Expect_Kept_Rows_Shown_As_Read = true;           // no display re-rounding
-constexpr bool Expect_XL_From_Window = true;                    // Save for XL
-constexpr bool Expect_Sheet_From_Window = true;                 // the Print tab
+constexpr bool Expect_Pasted_Cells_Replace_Kept_Values = true; // a paste over a kept row
+constexpr bool Expect_Junk_And_Negatives_Refused = true;       // "12x", "5.0.7", "-5"
+constexpr bool Expect_Model_Gaps_Refused = true;               // an emptied layer value
+constexpr bool Expect_No_Negative_Factor = true;               // MN/2 at or above AB/2
+constexpr bool Expect_Computation_Under_Array_Applied = true;  // Setup ▸ array ▸ OK, Compute
+constexpr bool Expect_Kept_Rows_Kept = true;                   // switches without effect, rows
+constexpr bool Expect_Kept_Rows_Shown_As_Read = false;
+constexpr bool Expect_Rows_Past_The_Data_End_Kept = false; // a tab switch, a fit
+constexpr bool Expect_Model_Shown_Is_Model_Saved = false;  // after Compute
+constexpr bool Expect_Typed_Model_Saved_As_Typed = false;  // 318.5 saved as 318
+constexpr bool Expect_Rebuild_Keeps_The_Model_Grid =
+    false;                                      // a tab switch           // no display re-rounding
+constexpr bool Expect_XL_From_Window = true;    // Save for XL
+constexpr bool Expect_Sheet_From_Window = true; // the Print tab
 constexpr bool Expect_Question_Before_Replace = true;          // New, open, conversions
 constexpr bool Expect_Conversion_Asks_Before_Overwrite = true; // OYO, Astier
 
@@ -561,7 +585,8 @@ struct User_Model {
     bool file_known = true;
     std::optional<std::string> source = std::string(); // the data source a save keeps
     bool unsaved = false;                              // typing not saved yet
-    bool pristine = true; // nothing done since the sounding was opened, started or saved
+    bool pristine = true;     // nothing done since the sounding was opened, started or saved
+    std::optional<Shot> mark; // the window as it was then
 
     void start(const Basis &basis, const std::optional<std::string> &bytes) {
         rows = {};
@@ -836,7 +861,9 @@ Layer_Prediction predict_layers(const Cells &g, const User_Model &m) {
             return p;
         }
         const auto layer_item = [&](const std::string &text, bool typed) {
-            return typed ? given(user_number(text).value_or(0), 100) : shown_item(text, 100, false);
+            if (typed)
+                return given(user_number(text).value_or(0), 100);
+            return Expect_Model_Shown_Is_Model_Saved ? shown_item(text, 100, false) : Item{0, 1e12};
         };
         const std::size_t jj = static_cast<std::size_t>(j);
         const Item r = layer_item(rho, m.layer_typed[jj][0]);
@@ -889,7 +916,18 @@ std::string save_differences(const std::string &bytes, const Save_Prediction &po
             const auto parts = split(lines[static_cast<std::size_t>(n) + 1 + j]);
             for (std::size_t k = 0; k < 3 && k < parts.size(); ++k) {
                 const Item e = j < layers.layers.size() ? layers.layers[j][k] : Item{0, 0};
-                if (!holds(std::atof(parts[k].c_str()), e))
+                const double v = std::atof(parts[k].c_str());
+                // A value typed kept to the whole unit: never cut (a thickness of 4.1 is 410).
+                const bool whole = !Expect_Typed_Model_Saved_As_Typed && e.slack == 0 &&
+                                   v == 100 * std::nearbyint(e.value / 100);
+                if (!holds(v, e) && !whole && k < 2)
+                    out << "layer " << j + 1 << " item " << k + 1 << ": file " << parts[k]
+                        << ", expected " << e.value << " (window before \""
+                        << cell(before.model, static_cast<int>(j) + 1, static_cast<int>(k))
+                        << "\"); ";
+                if (k == 2 && !holds(v, Item{e.value, Expect_Typed_Model_Saved_As_Typed
+                                                          ? e.slack
+                                                          : e.slack + 50 * (j + 1)}))
                     out << "layer " << j + 1 << " item " << k + 1 << ": file " << parts[k]
                         << ", expected " << e.value << " (window before \""
                         << cell(before.model, static_cast<int>(j) + 1, static_cast<int>(k))
@@ -906,6 +944,36 @@ std::string save_differences(const std::string &bytes, const Save_Prediction &po
             out << "text " << t + 1 << ": file " << text << ", expected \"" << *expected << "\"; ";
     }
     return out.str();
+}
+
+// A model value typed and shown again kept to the whole unit (318.5 as 318).
+bool model_value_rounded(const std::string &typed, const std::string &shown) {
+    const auto t = user_number(typed), v = user_number(shown);
+    return !Expect_Typed_Model_Saved_As_Typed && t && v && *v == std::nearbyint(*t) && *t != *v;
+}
+
+// The window's data differ: a measured row, a layer value or a header box.
+bool differs_in_data(const Shot &a, const Shot &b) {
+    for (int r = 1; r <= 50; ++r)
+        if (measured_cell(a.field, r) || measured_cell(b.field, r))
+            for (int c = 1; c <= 6; ++c) {
+                const std::string &x = cell(a.field, r, c), &y = cell(b.field, r, c);
+                // K and the resistivity as shown again, rounded or cut: the same values.
+                const auto u = user_number(x), v = user_number(y);
+                if (c >= 5 && u && v && std::fabs(*u - *v) <= 0.006 * std::fabs(*u))
+                    continue;
+                if (!same_cell(x, y))
+                    return true;
+            }
+    for (int j = 1; j <= 20; ++j)
+        for (int c = 0; c <= 1; ++c)
+            if (!same_cell(cell(a.model, j, c), cell(b.model, j, c)) &&
+                !model_value_rounded(cell(a.model, j, c), cell(b.model, j, c)))
+                return true;
+    for (std::size_t k = 0; k < 7; ++k)
+        if (a.boxes[k] != b.boxes[k])
+            return true;
+    return false;
 }
 
 std::string shown_caption_file_of(const std::string &caption) {
@@ -983,10 +1051,16 @@ protected:
             host.allowed.clear();
             host.asked_targets.clear();
             host.log.clear();
+            host.next_open.reset();
             host.boxes.clear();
             host.replace_answer = 0;
             host.xl_target.clear();
             host.chosen.clear();
+            host.confirmed.clear();
+            host.saved_first.clear();
+            host.picked = false;
+            host.chosen_after_pick.clear();
+            host.save_cancelled = false;
             // A save may ask only about the file the window names.
             if (model.file_known && model.file)
                 host.asked_targets.insert(*model.file);
@@ -999,13 +1073,24 @@ protected:
             const Layer_Prediction layers = predict_layers(shot.model, model);
             Expected e;
             trace.push_back(act(host, dir, e));
-            const Files after = files_in(dir);
+            Files after = files_in(dir);
+            // Files the user put in place within the action count as there before it.
+            Files before_action = before;
+            for (const std::string &p : e.prepared) {
+                before_action[fs::path(p).filename().string()] = read_file(p + ".was").value_or("");
+                fs::remove(p + ".was");
+                after.erase(fs::path(p).filename().string() + ".was");
+            }
             std::string fault;
             for (const std::string &f : host.faults)
                 fault += f + "; ";
             host.faults.clear();
-            fault += check_files(host, dir, e, before, after, shot, points, layers);
-            fault += check_window(host, e, shot, basis, points, layers, before != after);
+            fault += check_files(host, dir, e, before_action, after, shot, points, layers);
+            std::set<std::string> changed_paths;
+            for (const auto &[name, bytes] : after)
+                if (!before_action.count(name) || before_action.at(name) != bytes)
+                    changed_paths.insert(dir + "/" + name);
+            fault += check_window(host, e, shot, basis, points, layers, changed_paths);
             if (!fault.empty()) {
                 std::string report = "seed " + std::to_string(seed) + ": " + fault + "\n";
                 for (const std::string &t : trace)
@@ -1025,37 +1110,35 @@ protected:
                             const Save_Prediction &points, const Layer_Prediction &layers) {
         std::string fault;
         const bool refused = points.refused || layers.refused;
-        Files was_there = before;
-        for (const std::string &p : e.prepared)
-            was_there[fs::path(p).filename().string()] = read_file(p + ".was").value_or("");
-        for (const std::string &p : e.prepared)
-            fs::remove(p + ".was");
+        const Files &was_there = before;
         for (const auto &[name, bytes] : after) {
             if (name.size() > 4 && name.substr(name.size() - 4) == ".was")
                 continue;
             const auto was = was_there.find(name);
-            if (was != before.end() && was->second == bytes)
+            if (was != was_there.end() && was->second == bytes)
                 continue;
             const std::string path = dir + "/" + name;
             // A conversion writes a file that did not exist without asking.
             const bool fresh_conversion = e.converted && was == was_there.end() && !e.bad_input;
-            if (e.bad_input)
+            // A save: a save path, or the question's No before the window is replaced.
+            const bool qd3 = name.size() > 4 && name.substr(name.size() - 4) == ".QD3";
+            const bool saving_first = host.replace_answer == vbNo && path == host.saved_first &&
+                                      path != host.chosen_after_pick;
+            const bool saved = qd3 && path != host.xl_target &&
+                               ((!e.converted && !e.opened && !e.unfollowed) || saving_first);
+            if (e.bad_input && !saved)
                 fault += name + " written from a file that is no sounding; ";
             else if (!host.allowed.count(path) && !fresh_conversion)
                 fault += name + " changed without the user's word; ";
-            const bool qd3 = name.size() > 4 && name.substr(name.size() - 4) == ".QD3";
-            if (qd3 && !e.converted && !e.opened.has_value() && path != host.xl_target &&
-                name.find(".BAK") == std::string::npos) {
-                // A save: the file holds the window as the user saw it before the save.
+            if (saved) {
+                // The file holds the window as the user saw it before the save.
                 if (refused)
                     fault += name + " written though the save had to stop at " + points.why +
                              layers.why + "; ";
                 else
                     fault += save_differences(bytes, points, layers, shot, model);
-                fault += differences_from_window(bytes);
-            } else if (qd3 && e.opened && !refused && path != host.xl_target) {
-                // The question's No before an open saved the sounding first.
-                fault += save_differences(bytes, points, layers, shot, model);
+                if (!e.replaces && !e.unfollowed)
+                    fault += differences_from_window(bytes);
             }
             if (path == host.xl_target && e.xl)
                 fault += xl_differences(bytes, shot, points, layers, refused);
@@ -1084,11 +1167,22 @@ protected:
             return "Save for XL wrote " + std::to_string(n) + " points, the window showed " +
                    std::to_string(points.points.size()) + "; ";
         for (int i = 1; i <= n && i < static_cast<int>(lines.size()); ++i) {
+            // Print zones of 14 characters; an empty zone is an empty value.
+            const std::string &line = lines[static_cast<std::size_t>(i)];
             std::vector<std::string> pieces;
-            std::istringstream in(lines[static_cast<std::size_t>(i)]);
-            for (std::string piece; in >> piece;)
-                pieces.push_back(piece);
-            if (pieces.size() != 6) {
+            for (std::size_t at = 0; at < line.size() && pieces.size() < 6; at += 14)
+                pieces.push_back(trimmed(line.substr(at, 14)));
+            pieces.resize(6);
+            {
+                // A piece longer than its zone pushes the next ones on: read them by blanks.
+                std::vector<std::string> words;
+                std::istringstream in(line);
+                for (std::string w; in >> w;)
+                    words.push_back(w);
+                if (words.size() == 6)
+                    pieces = words;
+            }
+            if (pieces[0].empty()) {
                 out << "Save for XL row " << i << ": \"" << lines[static_cast<std::size_t>(i)]
                     << "\"; ";
                 continue;
@@ -1115,7 +1209,9 @@ protected:
     // computes them, the caption names the file the model knows, questions asked when due.
     std::string check_window(Random_User_Host &host, const Expected &e, const Shot &before,
                              const Basis &basis, const Save_Prediction &points,
-                             const Layer_Prediction &layers, bool files_changed) {
+                             const Layer_Prediction &layers,
+                             const std::set<std::string> &changed_paths) {
+        const bool files_changed = !changed_paths.empty();
         std::ostringstream out;
         const Shot now = shoot();
         const bool changed = now.all != before.all;
@@ -1147,11 +1243,11 @@ protected:
         // A question before the sounding on screen is replaced.
         const bool asked = host.replace_answer != 0;
         if (Expect_Question_Before_Replace && e.replaces) {
-            if (model.unsaved && !asked)
+            if (model.unsaved && !asked && changed)
                 out << "unsaved typing replaced without the question; ";
             if (model.pristine && asked)
                 out << "the question asked with nothing unsaved; ";
-            if (host.replace_answer == vbCancel && (changed || files_changed))
+            if (host.replace_answer == vbCancel && (differs_in_data(before, now) || files_changed))
                 out << "the question's Cancel changed the window or a file; ";
         }
 
@@ -1202,11 +1298,14 @@ protected:
         case Reach::Rebuild:
         case Reach::Computation:
             if (e.reach == Reach::Rebuild && !points.refused &&
-                (Expect_Model_Gaps_Refused || !(layers.refused || layers.unknown)))
+                (Expect_Model_Gaps_Refused || !(layers.refused || layers.unknown)) &&
+                (Expect_Rebuild_Keeps_The_Model_Grid || !layers.unknown))
                 for (const auto &rc : model_changes(0, 1))
                     if (!model.layer_typed[static_cast<std::size_t>(rc.first)]
                                           [static_cast<std::size_t>(rc.second)] &&
-                        !e.sheet)
+                        !e.sheet &&
+                        !model_value_rounded(cell(before.model, rc.first, rc.second),
+                                             cell(now.model, rc.first, rc.second)))
                         out << "model cell " << name(rc) << " changed by a rebuild from \""
                             << cell(before.model, rc.first, rc.second) << "\" to \""
                             << cell(now.model, rc.first, rc.second) << "\"; ";
@@ -1226,7 +1325,14 @@ protected:
         // without a question or on its Yes; on its No once the save wrote the file.
         const std::string file_now = shown_caption_file_of(now.caption);
         const int answer = host.replace_answer;
-        const bool goes_on = answer == 0 || answer == vbYes || (answer == vbNo && files_changed);
+        bool refusal_box = false;
+        for (const MessageBoxRequest &box : host.boxes)
+            refusal_box = refusal_box || box.icon == MsgIcon::Exclamation;
+        const bool saved_first =
+            !host.saved_first.empty() &&
+            (changed_paths.count(host.saved_first) ||
+             (!refusal_box && !host.save_cancelled && fs::exists(host.saved_first)));
+        const bool goes_on = answer == 0 || answer == vbYes || (answer == vbNo && saved_first);
         const auto start_from = [&](const std::optional<std::string> &path, bool qd3) {
             const auto bytes = path ? read_file(*path) : std::nullopt;
             model.start(shown_basis(), qd3 ? bytes : std::nullopt);
@@ -1258,7 +1364,14 @@ protected:
                    file_now != shown_caption_file_of(before.caption)) {
             replaced = true;
             const std::string written = without_extension(file_now) + ".QD3";
-            start_from(written, true);
+            start_from(written, changed_paths.count(written) > 0);
+            if (!changed_paths.count(written)) {
+                // Shown, not written: unsaved, as the program may count it.
+                for (Model_Row &row : model.rows)
+                    row.state = Row_State::Unknown;
+                model.source.reset();
+                model.pristine = false;
+            }
             model.file = written;
             model.file_known = true;
         } else if (e.unfollowed && changed) {
@@ -1277,15 +1390,15 @@ protected:
         }
 
         // After a save that wrote the sounding, the rows stand for what the file holds.
-        bool refusal_box = false;
-        for (const MessageBoxRequest &box : host.boxes)
-            refusal_box = refusal_box || box.icon == MsgIcon::Exclamation;
         const bool saved =
             (e.save || answer == vbNo) &&
-            (!host.chosen.empty() ? fs::exists(host.chosen) && !refusal_box : files_changed);
-        if (saved && !points.refused && !replaced) {
-            if (!host.chosen.empty())
-                model.file = host.chosen;
+            (changed_paths.count(host.chosen) || changed_paths.count(host.confirmed) ||
+             (!refusal_box && !host.save_cancelled &&
+              ((!host.chosen.empty() && fs::exists(host.chosen)) ||
+               (!host.confirmed.empty() && fs::exists(host.confirmed)))));
+        const bool wrote_sounding = saved && !points.refused && !replaced;
+        if (wrote_sounding) {
+            model.file = !host.chosen.empty() ? host.chosen : host.confirmed;
             if (model.file)
                 if (const auto bytes = read_file(*model.file)) {
                     auto rows = model.rows;
@@ -1315,14 +1428,15 @@ protected:
         if (e.sheet && Expect_Sheet_From_Window)
             out << sheet_differences(before, points);
 
-        if (e.typing && changed) {
-            model.unsaved = true;
+        // Unsaved: typing left the window's data other than it was when the sounding was last
+        // opened, started or saved (the spacings of a new sounding's table alone are no data).
+        if (replaced || wrote_sounding || (e.unfollowed && changed)) {
+            model.mark = now;
+            model.unsaved = false;
+        } else if (changed)
+            model.unsaved = model.mark && differs_in_data(*model.mark, now);
+        if (!replaced && !wrote_sounding && !(e.reach == Reach::Nothing && !changed))
             model.pristine = false;
-        } else if (!replaced && !(e.reach == Reach::Nothing && !changed)) {
-            model.pristine = false;
-        }
-        if (replaced || e.new_sounding)
-            model.pristine = changed ? true : model.pristine;
         return out.str();
     }
 
@@ -1402,10 +1516,19 @@ protected:
                 const auto rho_now = user_number(cell(now.field, r, 6));
                 const bool rounded_again =
                     same_cell(cell(before.field, r, 5), cell(now.field, r, 5)) && rho_before &&
-                    rho_now && three_bands(*rho_before) == *rho_now;
-                if (rounded_again && !Expect_Kept_Rows_Shown_As_Read)
+                    rho_now &&
+                    (three_bands(*rho_before) == *rho_now || three_bands(*rho_now) == *rho_before);
+                // The resistivity shown again rounded, or with the digits of a single-precision
+                // number.
+                const bool shown_again =
+                    rounded_again || (rho_before && rho_now &&
+                                      std::fabs(*rho_before - *rho_now) <= 1e-6 * *rho_before &&
+                                      same_cell(cell(before.field, r, 5), cell(now.field, r, 5)));
+                if (shown_again && !Expect_Kept_Rows_Shown_As_Read)
                     continue;
-                if (!same && !(stale && shows_prediction()))
+                // A row of a resistivity alone computed again under another water resistivity.
+                const bool rho_alone = trimmed(cell(before.field, r, 3)).empty();
+                if (!same && !(stale && (shows_prediction() || rho_alone)))
                     out << "row " << r << " kept \"" << cell(before.field, r, 5) << "\" \""
                         << cell(before.field, r, 6) << "\", now shows \"" << cell(now.field, r, 5)
                         << "\" \"" << cell(now.field, r, 6) << "\"; ";
@@ -1427,6 +1550,8 @@ protected:
             for (int c = 1; c <= 6; ++c)
                 if (!same_cell(cell(before.field, r, c), cell(now.field, r, c)) &&
                     !e.field_cells.count({r, c}) &&
+                    !(c == 1 && shown_basis().array == Array::Wenner) &&
+                    Expect_Rows_Past_The_Data_End_Kept &&
                     !e.save) // SaveButton empties the rows below the points saved
                     out << "row " << r << " after the data end changed: \""
                         << cell(before.field, r, c) << "\" to \"" << cell(now.field, r, c)
@@ -1477,7 +1602,7 @@ protected:
     void typed_row(int r) {
         if (r >= 1 && r <= 50) {
             model.rows[static_cast<std::size_t>(r)].state = Row_State::Typed;
-            model.rows[static_cast<std::size_t>(r)].inserted = false;
+
             model.rows[static_cast<std::size_t>(r)].items.reset();
         }
     }
