@@ -1014,6 +1014,7 @@ struct Expected {
     std::set<std::string> prepared; // files the user put in place before the action itself
     std::optional<Shot> base;       // the window a computation started from, when typed first
     std::string target;             // the sounding file a conversion writes
+    bool model_free = false;        // the Setup tab's OK computes the curve of the model again
 };
 
 class RandomUser : public ProgramTest {
@@ -1181,7 +1182,13 @@ protected:
                     words.push_back(w);
                 if (words.size() == 6)
                     pieces = words;
+                else
+                    for (std::size_t end = 13; end < line.size() && end < 6 * 14; end += 14)
+                        if (line[end] != ' ')
+                            pieces.clear(); // a piece overflowed its zone: not told apart
             }
+            if (pieces.empty())
+                continue;
             if (pieces[0].empty()) {
                 out << "Save for XL row " << i << ": \"" << lines[static_cast<std::size_t>(i)]
                     << "\"; ";
@@ -1297,7 +1304,7 @@ protected:
             break;
         case Reach::Rebuild:
         case Reach::Computation:
-            if (e.reach == Reach::Rebuild && !points.refused &&
+            if (e.reach == Reach::Rebuild && !points.refused && !e.model_free &&
                 (Expect_Model_Gaps_Refused || !(layers.refused || layers.unknown)) &&
                 (Expect_Rebuild_Keeps_The_Model_Grid || !layers.unknown))
                 for (const auto &rc : model_changes(0, 1))
@@ -1750,6 +1757,7 @@ protected:
             SEV.SSTab1.user_select_tab(0);
             // Another array applied leaves every row as it shows until the user computes.
             e.reach = ok ? Reach::Anything : Reach::Rebuild;
+            e.model_free = ok;
             if (ok && Nb_Points > 0 && !language)
                 e.reach = Reach::Rebuild;
             return done("setup: array " + std::to_string(k + 1) + (language ? ", language" : "") +
