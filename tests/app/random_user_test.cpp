@@ -19,6 +19,7 @@
 #include "app/program_exit.h"
 #include "commands/open_save.h"
 #include "conversions/qxl_export.h"
+#include "core/computation_settings.h"
 #include "core/sounding.h"
 #include "form/applied_array.h"
 #include "platform/clipboard.h"
@@ -106,6 +107,19 @@ Files sample_files() {
                "0,0,0",   "0,0,0",   "0,0,0",   "0,0,0",   "0,0,0",    "0,0,0",     "0,0,0",
                "\"qde\"", "\"\"",    "\"\"",    "\"\"",    "\"\"",     "\"\"",      "\"\""})},
         {"garbage.QD3", "this is no sounding\r\n"},
+        // A file ending after its comment: the texts it lacks are none.
+        {"short.QD3", crlf({"1.5",      "15,5000,50,524,668,7",
+                            "4000,0,0", "0,0,0",
+                            "0,0,0",    "0,0,0",
+                            "0,0,0",    "0,0,0",
+                            "0,0,0",    "0,0,0",
+                            "0,0,0",    "0,0,0",
+                            "0,0,0",    "0,0,0",
+                            "0,0,0",    "0,0,0",
+                            "0,0,0",    "0,0,0",
+                            "0,0,0",    "0,0,0",
+                            "0,0,0",    "0,0,0",
+                            "\"short\""})},
         {"many.QD3", qd3(std::vector<std::string>(60, "10,100,0,0,0,0"), {}, texts)},
         {"huge.QD3", qd3({"10,1E+40,0,0,0,0"}, {}, texts)},
         {"abem.VES", test::abem_sample()},
@@ -119,9 +133,9 @@ Files sample_files() {
     };
 }
 
-const std::vector<std::string> openable = {"plain.QD3",   "half.QD3", "shift.QD3",
-                                           "dos.SEV",     "old.ESW",  "old.QDE",
-                                           "garbage.QD3", "many.QD3", "huge.QD3"};
+const std::vector<std::string> openable = {"plain.QD3", "half.QD3", "shift.QD3",   "dos.SEV",
+                                           "old.ESW",   "old.QDE",  "garbage.QD3", "many.QD3",
+                                           "huge.QD3",  "short.QD3"};
 
 Files files_in(const std::string &folder) {
     Files files;
@@ -163,6 +177,7 @@ public:
     bool picked = false;                  // an open dialog answered in this action
     std::string chosen_after_pick;        // a save dialog's file once a file was picked
     bool save_cancelled = false;          // a save dialog cancelled in this action
+    std::string proposed;                 // the name an input box proposed
 
     int message_box(const MessageBoxRequest &r) override {
         boxes.push_back(r);
@@ -170,7 +185,12 @@ public:
         log.push_back("box \"" + r.text + "\" -> " + std::to_string(answer));
         return answer;
     }
-    InputBoxResult input_box(const InputBoxRequest &) override { return {}; }
+    InputBoxResult input_box(const InputBoxRequest &r) override {
+        proposed = r.default_text;
+        log.push_back("input box \"" + r.prompt + "\" proposing \"" + r.default_text +
+                      "\" -> cancel");
+        return {};
+    }
     FileDialogResult open_file(const FileDialogRequest &r) override {
         FileDialogResult result;
         if (next_open) {
@@ -438,9 +458,10 @@ constexpr bool Expect_No_Negative_Factor = true;               // MN/2 at or abo
 constexpr bool Expect_Computation_Under_Array_Applied = true;  // Setup ▸ array ▸ OK, Compute
 constexpr bool Expect_Kept_Rows_Kept = true;                   // switches without effect, rows
 constexpr bool Expect_Kept_Rows_Shown_As_Read = false;
-constexpr bool Expect_Rows_Past_The_Data_End_Kept = false; // a tab switch, a fit
-constexpr bool Expect_Model_Shown_Is_Model_Saved = false;  // after Compute
-constexpr bool Expect_Typed_Model_Saved_As_Typed = false;  // 318.5 saved as 318
+constexpr bool Expect_Rows_Past_The_Data_End_Kept = false;          // a tab switch, a fit
+constexpr bool Expect_Model_Shown_Is_Model_Saved = false;           // after Compute
+constexpr bool Expect_Kept_K_Through_A_Refused_Computation = false; // dipole K ≤ 0
+
 constexpr bool Expect_Rebuild_Keeps_The_Model_Grid =
     false;                                      // a tab switch           // no display re-rounding
 constexpr bool Expect_XL_From_Window = true;    // Save for XL
@@ -574,6 +595,7 @@ struct Model_Row {
     Row_State state = Row_State::Kept;
     bool inserted = false; // put in by Insert line, nothing typed into it since
     Basis basis;
+    bool basis_known = true; // false: what it was computed under is not the model's to say
     std::optional<std::array<double, 6>> items; // the file items it stands for, when known
 };
 
@@ -619,6 +641,23 @@ double round_to(double v, double factor) {
 }
 double three_bands(double rho) {
     return rho >= 100 ? std::nearbyint(rho) : rho >= 10 ? round_to(rho, 10) : round_to(rho, 100);
+}
+
+// A model value as the model keeps it: a resistivity to three figures or so (whole from 10,
+// one decimal from 1, two below), a thickness by the decimals the Setup tab sets.
+double model_value(double v, int column) {
+    double f = 1;
+    if (column == 0)
+        f = v < 0.1 ? 1000 : v < 1 ? 100 : v < 10 ? 10 : 1;
+    else
+        f = Decimals_Mode == 1 ? 10 : Decimals_Mode == 2 ? 100 : v < 1 ? 100 : v < 10 ? 10 : 1;
+    return std::nearbyint(v * f) / f;
+}
+
+// A model value typed and shown again as the model keeps it (318.5 as 318).
+bool model_value_rounded(const std::string &typed, const std::string &shown, int column) {
+    const auto t = user_number(typed), v = user_number(shown);
+    return t && v && *v == model_value(*t, column);
 }
 
 // What a row holds once computed, as the user works it out from the cells it shows.
@@ -794,12 +833,17 @@ Save_Prediction predict_points(const Cells &f, const User_Model &m, const Basis 
             }
             if (wenner)
                 items[2] = {0, 1e12}; // the MN/2 column is not shown
-            const bool same_array = row.basis.array == basis.array;
+            const bool same_array = row.basis_known && row.basis.array == basis.array;
+            // A kept row under another array, its K shown as 0 by a save after a refused
+            // computation.
+            const bool k_lost = !same_array && !Expect_Kept_K_Through_A_Refused_Computation;
             if (row.items && same_array && Expect_Kept_Rows_Kept)
                 for (std::size_t k = 0; k < 6; ++k)
                     items[k] = {(*row.items)[k], 0};
             if (wenner)
                 items[2] = {0, 1e12};
+            if (k_lost)
+                items[4] = {0, 1e12};
             s.points.push_back(items);
         }
         s.rows.push_back(r);
@@ -860,15 +904,16 @@ Layer_Prediction predict_layers(const Cells &g, const User_Model &m) {
             p.why = "layer " + std::to_string(j) + " emptied";
             return p;
         }
-        const auto layer_item = [&](const std::string &text, bool typed) {
+        const auto layer_item = [&](const std::string &text, bool typed, int column) {
             if (typed)
-                return given(user_number(text).value_or(0), 100);
+                return given(model_value(user_number(text).value_or(0), column), 100);
             return Expect_Model_Shown_Is_Model_Saved ? shown_item(text, 100, false) : Item{0, 1e12};
         };
         const std::size_t jj = static_cast<std::size_t>(j);
-        const Item r = layer_item(rho, m.layer_typed[jj][0]);
-        const Item t = j == last ? Item{0, 0} : layer_item(h, m.layer_typed[jj][1]);
-        p.layers.push_back({r, t, Item{depth, depth_slack + 1}});
+        const Item r = layer_item(rho, m.layer_typed[jj][0], 0);
+        const Item t = j == last ? Item{0, 0} : layer_item(h, m.layer_typed[jj][1], 1);
+        // A depth is kept as a thickness is: within half a metre of the thicknesses' sum.
+        p.layers.push_back({r, t, Item{depth, depth_slack + 50}});
         depth += t.value;
         depth_slack += t.slack + 1;
     }
@@ -917,17 +962,12 @@ std::string save_differences(const std::string &bytes, const Save_Prediction &po
             for (std::size_t k = 0; k < 3 && k < parts.size(); ++k) {
                 const Item e = j < layers.layers.size() ? layers.layers[j][k] : Item{0, 0};
                 const double v = std::atof(parts[k].c_str());
-                // A value typed kept to the whole unit: never cut (a thickness of 4.1 is 410).
-                const bool whole = !Expect_Typed_Model_Saved_As_Typed && e.slack == 0 &&
-                                   v == 100 * std::nearbyint(e.value / 100);
-                if (!holds(v, e) && !whole && k < 2)
+                if (!holds(v, e) && k < 2)
                     out << "layer " << j + 1 << " item " << k + 1 << ": file " << parts[k]
                         << ", expected " << e.value << " (window before \""
                         << cell(before.model, static_cast<int>(j) + 1, static_cast<int>(k))
                         << "\"); ";
-                if (k == 2 && !holds(v, Item{e.value, Expect_Typed_Model_Saved_As_Typed
-                                                          ? e.slack
-                                                          : e.slack + 50 * (j + 1)}))
+                if (k == 2 && !holds(v, e))
                     out << "layer " << j + 1 << " item " << k + 1 << ": file " << parts[k]
                         << ", expected " << e.value << " (window before \""
                         << cell(before.model, static_cast<int>(j) + 1, static_cast<int>(k))
@@ -946,12 +986,6 @@ std::string save_differences(const std::string &bytes, const Save_Prediction &po
     return out.str();
 }
 
-// A model value typed and shown again kept to the whole unit (318.5 as 318).
-bool model_value_rounded(const std::string &typed, const std::string &shown) {
-    const auto t = user_number(typed), v = user_number(shown);
-    return !Expect_Typed_Model_Saved_As_Typed && t && v && *v == std::nearbyint(*t) && *t != *v;
-}
-
 // The window's data differ: a measured row, a layer value or a header box.
 bool differs_in_data(const Shot &a, const Shot &b) {
     for (int r = 1; r <= 50; ++r)
@@ -968,7 +1002,7 @@ bool differs_in_data(const Shot &a, const Shot &b) {
     for (int j = 1; j <= 20; ++j)
         for (int c = 0; c <= 1; ++c)
             if (!same_cell(cell(a.model, j, c), cell(b.model, j, c)) &&
-                !model_value_rounded(cell(a.model, j, c), cell(b.model, j, c)))
+                !model_value_rounded(cell(a.model, j, c), cell(b.model, j, c), c))
                 return true;
     for (std::size_t k = 0; k < 7; ++k)
         if (a.boxes[k] != b.boxes[k])
@@ -1015,6 +1049,7 @@ struct Expected {
     std::optional<Shot> base;       // the window a computation started from, when typed first
     std::string target;             // the sounding file a conversion writes
     bool model_free = false;        // the Setup tab's OK computes the curve of the model again
+    bool picture = false;           // the sheet's picture saved: the name it proposes
 };
 
 class RandomUser : public ProgramTest {
@@ -1062,6 +1097,7 @@ protected:
             host.picked = false;
             host.chosen_after_pick.clear();
             host.save_cancelled = false;
+            host.proposed.clear();
             // A save may ask only about the file the window names.
             if (model.file_known && model.file)
                 host.asked_targets.insert(*model.file);
@@ -1312,7 +1348,7 @@ protected:
                                           [static_cast<std::size_t>(rc.second)] &&
                         !e.sheet &&
                         !model_value_rounded(cell(before.model, rc.first, rc.second),
-                                             cell(now.model, rc.first, rc.second)))
+                                             cell(now.model, rc.first, rc.second), rc.second))
                         out << "model cell " << name(rc) << " changed by a rebuild from \""
                             << cell(before.model, rc.first, rc.second) << "\" to \""
                             << cell(now.model, rc.first, rc.second) << "\"; ";
@@ -1403,7 +1439,9 @@ protected:
              (!refusal_box && !host.save_cancelled &&
               ((!host.chosen.empty() && fs::exists(host.chosen)) ||
                (!host.confirmed.empty() && fs::exists(host.confirmed)))));
-        const bool wrote_sounding = saved && !points.refused && !replaced;
+        // (A save before a recent file, a backup or the About box replaced the window: unknown.)
+        const bool wrote_sounding =
+            saved && !points.refused && !replaced && !(answer == vbNo && e.unfollowed && changed);
         if (wrote_sounding) {
             model.file = !host.chosen.empty() ? host.chosen : host.confirmed;
             if (model.file)
@@ -1413,9 +1451,12 @@ protected:
                     model.start(shown_basis(), bytes);
                     model.source = source;
                     for (std::size_t r = 1; r <= 50; ++r)
-                        if (rows[r].state == Row_State::Kept)
+                        if (rows[r].state == Row_State::Kept) {
                             model.rows[r].basis = rows[r].basis;
-                        else if (rows[r].state == Row_State::Unknown && points.unknown)
+                            model.rows[r].basis_known = rows[r].basis_known;
+                        } else if (rows[r].state == Row_State::Unknown) {
+                            model.rows[r].basis_known = false;
+                        } else if (rows[r].state == Row_State::Unknown && points.unknown)
                             model.rows[r].items.reset();
                 }
         }
@@ -1432,6 +1473,16 @@ protected:
             model.file_known = file_now.find(".QD3") != std::string::npos;
         }
 
+        // The picture's name comes from the file the sounding is named for, or none.
+        if (e.picture && model.file_known && !host.proposed.empty()) {
+            const std::string expected =
+                model.file ? without_extension(*model.file) + ".wmf" : std::string("Ohmira.wmf");
+            if (host.proposed.size() < expected.size() ||
+                host.proposed.compare(host.proposed.size() - expected.size(), expected.size(),
+                                      expected) != 0)
+                out << "the picture's name proposed is \"" << host.proposed
+                    << "\", the sounding's file \"" << model.file.value_or("") << "\"; ";
+        }
         if (e.sheet && Expect_Sheet_From_Window)
             out << sheet_differences(before, points);
 
@@ -1502,7 +1553,7 @@ protected:
             };
             if (row.state == Row_State::Typed) {
                 if (shows_prediction()) {
-                    row = {Row_State::Kept, false, basis, std::nullopt};
+                    row = {Row_State::Kept, false, basis, true, std::nullopt};
                     std::array<double, 6> items{};
                     for (std::size_t k = 0; k < 6; ++k)
                         items[k] = std::nearbyint(p.items[k].value);
@@ -1517,7 +1568,7 @@ protected:
                     row.state = Row_State::Unknown;
                 }
             } else if (row.state == Row_State::Kept) {
-                const bool stale = !(row.basis == basis);
+                const bool stale = !row.basis_known || !(row.basis == basis);
                 const bool measured = !trimmed(cell(before.field, r, 3)).empty();
                 const auto rho_before = user_number(cell(before.field, r, 6));
                 const auto rho_now = user_number(cell(now.field, r, 6));
@@ -1532,6 +1583,10 @@ protected:
                                       std::fabs(*rho_before - *rho_now) <= 1e-6 * *rho_before &&
                                       same_cell(cell(before.field, r, 5), cell(now.field, r, 5)));
                 if (shown_again && !Expect_Kept_Rows_Shown_As_Read)
+                    continue;
+                if (!Expect_Kept_K_Through_A_Refused_Computation && stale &&
+                    user_number(cell(now.field, r, 5)) == 0.0 &&
+                    same_cell(cell(before.field, r, 6), cell(now.field, r, 6)))
                     continue;
                 // A row of a resistivity alone computed again under another water resistivity.
                 const bool rho_alone = trimmed(cell(before.field, r, 3)).empty();
@@ -1598,11 +1653,12 @@ protected:
         if (insert) {
             for (int r = 50; r > line; --r)
                 rows[static_cast<std::size_t>(r)] = rows[static_cast<std::size_t>(r - 1)];
-            rows[static_cast<std::size_t>(line)] = {Row_State::Typed, true, shown_basis(), {}};
+            rows[static_cast<std::size_t>(line)] = {
+                Row_State::Typed, true, shown_basis(), true, {}};
         } else {
             for (int r = line; r < 50; ++r)
                 rows[static_cast<std::size_t>(r)] = rows[static_cast<std::size_t>(r + 1)];
-            rows[50] = {Row_State::Kept, false, shown_basis(), {}};
+            rows[50] = {Row_State::Kept, false, shown_basis(), true, {}};
         }
     }
 
@@ -1630,7 +1686,7 @@ protected:
                 return std::vector<int>{vbKeyBack};
             default: {
                 const std::string digits =
-                    std::to_string(1 + pick(900)) +
+                    std::to_string(pick(3) ? 1 + pick(900) : pick(10)) +
                     (pick(2) ? "." + std::to_string(pick(pick(3) ? 10 : 100)) : "");
                 shown = digits;
                 std::vector<int> keys;
@@ -1733,6 +1789,13 @@ protected:
             const int tab = 1 + pick(4);
             SEV.SSTab1.user_select_tab(tab);
             e.reach = Reach::Rebuild;
+            if (tab == 1 && pick(4) == 0) {
+                // The sheet's picture: its name proposed from the sounding's file, then cancelled.
+                SEV.Record_WMF.user_click();
+                SEV.SSTab1.user_select_tab(0);
+                e.picture = true;
+                return done("the Print tab's picture");
+            }
             if (tab == 1 && pick(2)) {
                 e.sheet = true; // the Print tab's sheet read while shown
                 last_boxes = host.boxes;
@@ -1777,7 +1840,8 @@ protected:
                 return done("new: toolbar");
             case 1:
                 SEV.NewFile.user_click();
-                SEV.SSTab1.user_select_tab(0);
+                if (host.replace_answer != vbCancel)
+                    SEV.SSTab1.user_select_tab(0);
                 return done("new: File New");
             case 2:
                 SEV.Command1.user_click();
