@@ -1393,6 +1393,7 @@ protected:
             return path.size() > 4 && path.substr(path.size() - 4) == ".QD3";
         };
         bool replaced = false;
+        bool unmarked = false; // what the program counts as saved is not the model's to say
         if (e.new_sounding && goes_on) {
             replaced = true;
             start_from(std::nullopt, false);
@@ -1414,6 +1415,7 @@ protected:
                     row.state = Row_State::Unknown;
                 model.source.reset();
                 model.pristine = false;
+                unmarked = true;
             }
             model.file = written;
             model.file_known = true;
@@ -1491,6 +1493,8 @@ protected:
         if (replaced || wrote_sounding || (e.unfollowed && changed)) {
             model.mark = now;
             model.unsaved = false;
+            if (unmarked)
+                model.mark.reset();
         } else if (changed)
             model.unsaved = model.mark && differs_in_data(*model.mark, now);
         if (!replaced && !wrote_sounding && !(e.reach == Reach::Nothing && !changed))
@@ -1701,7 +1705,7 @@ protected:
             last_boxes = host.boxes;
             return text;
         };
-        switch (pick(30)) {
+        switch (pick(31)) {
         case 0:
         case 1: {
             const std::string name = openable[static_cast<std::size_t>(pick(openable.size()))];
@@ -1758,7 +1762,15 @@ protected:
             const int r = 1 + pick(6), c = pick(2);
             std::string shown;
             SEV.Grid1.user_click_cell(r, c);
-            for (int key : key_text(shown))
+            std::vector<int> keys = key_text(shown);
+            if (pick(2)) {
+                // A small value with a decimal, which the file holds in hundredths.
+                shown = std::to_string(1 + pick(9)) + "." + std::to_string(pick(10));
+                keys.clear();
+                for (char ch : shown)
+                    keys.push_back(ch == '.' ? 190 : ch);
+            }
+            for (int key : keys)
                 SEV.Grid1.user_key_down(key);
             model.layer_typed[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = true;
             e.typing = true;
@@ -1789,13 +1801,6 @@ protected:
             const int tab = 1 + pick(4);
             SEV.SSTab1.user_select_tab(tab);
             e.reach = Reach::Rebuild;
-            if (tab == 1 && pick(4) == 0) {
-                // The sheet's picture: its name proposed from the sounding's file, then cancelled.
-                SEV.Record_WMF.user_click();
-                SEV.SSTab1.user_select_tab(0);
-                e.picture = true;
-                return done("the Print tab's picture");
-            }
             if (tab == 1 && pick(2)) {
                 e.sheet = true; // the Print tab's sheet read while shown
                 last_boxes = host.boxes;
@@ -1988,7 +1993,15 @@ protected:
             SEV.BuildGrid.user_double_click_cell(r, c);
             e.reach = Reach::Cells;
             e.typing = true;
-            for (int i = 0; i < n; ++i) {
+            // One line per line end (CR LF is one), and the text after the last.
+            int lines = 0;
+            for (std::size_t i = 0; i < text.size(); ++i)
+                if (text[i] == '\n' ||
+                    (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+                    ++lines;
+            if (!text.empty() && text.back() != '\n' && text.back() != '\r')
+                ++lines;
+            for (int i = 0; i < lines && r + i <= 50; ++i) {
                 e.field_cells.insert({r + i, c});
                 typed_row(r + i);
             }
@@ -2027,6 +2040,14 @@ protected:
             if (!host.xl_target.empty())
                 last_xl = host.xl_target;
             return done("Save for XL");
+        case 28:
+            // The sheet's picture: its name proposed from the sounding's file, then cancelled.
+            SEV.SSTab1.user_select_tab(1);
+            SEV.Record_WMF.user_click();
+            SEV.SSTab1.user_select_tab(0);
+            e.reach = Reach::Rebuild;
+            e.picture = true;
+            return done("the Print tab's picture");
         default:
             e.save = true;
             e.reach = Reach::Anything;
