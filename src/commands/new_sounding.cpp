@@ -70,9 +70,11 @@ void New_SEV() {
     Nb_Layers = 0;
     Fresh_Load = vbTrue;
     Superpose = -1;
+    Field_Rows.clear();
     // Both grids show the new sounding, whatever was typed into them.
     Field_Grid_Changed = false;
     Model_Grid_Changed = false;
+    Model_Rho_Emptied.clear();
     clear_field_grid_values();
     skipping_errors(start_window_afresh);
     // The boxes of the sounding before would pass into this one at its first save.

@@ -263,6 +263,7 @@ bool open_sounding_file(const std::string &file) {
     Fixed_Param.clear();
     // Both grids show the file from here on, whatever was typed into them before.
     Model_Grid_Changed = false;
+    Model_Rho_Emptied.clear();
 
     skipping_errors([] { Find_Max_AB2(Max_AB2); });
     Draw_Mode = "NORMAL";
@@ -289,6 +290,8 @@ void Show_Converted_Sounding(const std::string &written) {
         // The grid shows the sounding in memory only, nothing typed into the one before.
         skipping_errors(Fill_Field_Grid);
         Model_Grid_Changed = false;
+        Model_Rho_Emptied.clear();
+        Model_Rho_Emptied.clear();
         Show_Sounding();
         Show_Sounding_Name();
     }

@@ -1,5 +1,6 @@
 #include "editor/model_grid.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -41,15 +42,22 @@ std::string cell_text(const std::string &number) {
 // A model cell's value; one the sounding file cannot hold is refused as a value that cannot be
 // read. A text beyond the double range has no value to name: its first digits are named.
 double layer_value(const std::string &text) {
-    double v = 0;
+    std::optional<double> v;
+    std::string point = text;
+    std::replace(point.begin(), point.end(), ',', '.');
     try {
-        v = Val(text);
+        v = parse_number_item(point);
     } catch (const RuntimeError &) {
         throw Refused_Cell{typed_value_name(text)};
     }
-    if (!qd3_layer_value_fits(v))
-        throw Refused_Cell{number_text(v)};
-    return v;
+    // A text that is no number as a whole ("1.5.") is named as typed.
+    if (!v) {
+        const auto first = text.find_first_not_of(' ');
+        throw Refused_Cell{text.substr(first, text.find_last_not_of(' ') + 1 - first)};
+    }
+    if (!qd3_layer_value_fits(*v))
+        throw Refused_Cell{number_text(*v)};
+    return *v;
 }
 
 using Grid_Layers = std::array<std::array<double, 2>, Model_Grid_Layers + 1>;

@@ -567,8 +567,8 @@ TEST_F(WindowDoors, ShiftingDividesARowTypedAfterTheRowsComputed) {
                                                            {"1", "20", "150", "627"},
                                                            {"5", "20", "180", "118"},
                                                            {"5", "30", "240", "275"},
-                                                           {"5", "40", "300", "490"},
-                                                           {"5", "40", "330", "490"}}};
+                                                           {"10", "30", "300", "126"},
+                                                           {"10", "40", "400", "236"}}};
     std::array<std::array<std::string, 6>, 2> shown;
     for (int by_row = 0; by_row <= 1; ++by_row) {
         SEV.Toolbar1.user_click_button("bilog");
@@ -578,12 +578,17 @@ TEST_F(WindowDoors, ShiftingDividesARowTypedAfterTheRowsComputed) {
                 type(SEV.BuildGrid, r, c, rows[r - 1][c - 1]);
             if (by_row)
                 SEV.BuildGrid.user_key_down(vbKeyDown);
+            if (by_row && r == 4) {
+                EXPECT_EQ(SEV.BuildGrid.TextMatrix(4, 6), " 200") << "240 divided by 1.2";
+            }
         }
         SEV.Computation.user_click();
         for (int r = 1; r <= 6; ++r)
             shown[by_row][r - 1] = SEV.BuildGrid.TextMatrix(r, 6);
     }
-    EXPECT_EQ(shown[0][3], " 200");
+    // The second change scales the short segment between: rows 3 and 4 again.
+    EXPECT_EQ(shown[0],
+              (std::array<std::string, 6>{" 100", " 150", " 147", " 240", " 200", " 267"}));
     EXPECT_EQ(shown[1], shown[0]);
 }
 

@@ -76,6 +76,28 @@ TEST_F(FieldGridTest, KAndResistivityOfOneRowPerArray) {
         EXPECT_EQ(Field_Data_End_Text(), "The data end at row 1 : K factor negative or 0");
         EXPECT_EQ(fd(1, 2), 0);
     }
+
+    // A typed text that is no number as a whole, or a negative one, named in each language; a
+    // decimal comma reads as the point.
+    struct Named {
+        char language;
+        const char *dv, *why;
+    };
+    const Named named[] = {
+        {'E', "5.0.7", "The data end at row 1 : not a number (5.0.7)"},
+        {'F', "12x", "Les données s'arrêtent à la ligne 1 : pas un nombre (12x)"},
+        {'S', "-5", "Los datos terminan en la línea 1 : valor negativo (-5)"},
+        {'F', "1,5", ""},
+    };
+    Apply_Array(Array_Type::Schlumberger);
+    for (const Named &n : named) {
+        set_language(n.language);
+        row(1, "1", "10", n.dv, "50");
+        Compute_Field_Rows();
+        EXPECT_EQ(Field_Value_Refused() ? Field_Data_Refusal_Text() : "", n.why);
+    }
+    set_language('E');
+    EXPECT_EQ(fd(1, 4), 1.5);
 }
 
 TEST_F(FieldGridTest, DipoleWithoutAFactorIsNotMeasured) {

@@ -144,6 +144,55 @@ TEST_F(ModelGrid, AnUnreadableValueStopsTheReadingWithItsBox) {
     EXPECT_EQ(SEV.Grid1.TextMatrix(2, 0), " 15  ") << "the grid is not shown again";
 }
 
+TEST_F(ModelGrid, ALayerMissingAValueOrATextThatIsNoNumberIsNamed) {
+    struct Case {
+        int row, col;
+        const char *text; // typed; "" for the Delete key
+        char language;
+        const char *box;
+    };
+    const Case cases[] = {
+        {2, 1, "", 'E', "Value missing...\n\rlayer 2, thickness"},
+        {1, 1, "", 'F', "Il manque une valeur\n\rcouche 1, épaisseur"},
+        {2, 0, "", 'S', "Faltan datos...\n\rcapa 2, resistividad"},
+        {3, 0, "", 'E', "Value missing...\n\rlayer 3, resistivity"}, // the half-space's
+        {2, 0, "1.5.", 'E', "Model impossible...\n\r1.5."},
+    };
+    for (const Case &c : cases) {
+        set_language(c.language);
+        show_three_layers();
+        SEV.Grid1.user_click_cell(c.row, c.col);
+        if (*c.text == '\0')
+            key(vbKeyDelete);
+        for (const char *ch = c.text; *ch; ++ch)
+            key(*ch == '.' ? 190 : *ch);
+        const std::string typed = SEV.Grid1.TextMatrix(c.row, c.col);
+        host.expect(answer_box(vbOK));
+        EXPECT_FALSE(Read_Model_Grid());
+        EXPECT_EQ(host.message_boxes().back().text, c.box);
+        EXPECT_EQ(Model_Layers(1, 3).num(), 1000) << "the model is left as it was";
+        EXPECT_EQ(SEV.Grid1.TextMatrix(c.row, c.col), typed) << "the grid as typed";
+    }
+    set_language('E');
+    // A resistivity typed again is no longer missing; a comma reads as the point.
+    show_three_layers();
+    SEV.Grid1.user_click_cell(3, 0);
+    key(vbKeyDelete);
+    key('5');
+    key(188); // the comma key
+    key('5');
+    EXPECT_TRUE(Read_Model_Grid());
+    EXPECT_EQ(Model_Layers(1, 3).num(), 5.5);
+    // Delete line removes a layer whose resistivity was emptied.
+    SEV.Grid1.user_click_cell(2, 0);
+    key(vbKeyDelete);
+    reset_beep_count();
+    SEV.delLine.user_click();
+    EXPECT_EQ(beep_count(), 0);
+    EXPECT_TRUE(Read_Model_Grid());
+    EXPECT_EQ(Model_Layers(1, 2).num(), 5.5);
+}
+
 TEST_F(ModelGrid, TypedKeysReplaceThenEditTheCell) {
     show_three_layers();
     SEV.Grid1.user_click_cell(2, 0);

@@ -5,22 +5,29 @@
 #include "app/app_events.h"
 #include "app/app_state.h"
 #include "app/main_frame.h"
+#include "app/setup_tab.h"
 #include "core/sounding.h"
 #include "editor/data_entry.h"
 #include "form/settings_values.h"
 #include "form/sev_form.h"
 #include "main_window_fixture.h"
+#include "platform/number_text.h"
 #include "platform/program_end.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/grid_widget.h"
 #include "program_start_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +145,96 @@ TEST_F(SoundingIntegrityWindow, TypedHeaderBoxesAreSavedAndANonSoundingChangesNo
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(2, 6), point2);
     EXPECT_EQ(view->windowTitle().toStdString().find("hello"), std::string::npos);
     ASSERT_TRUE(shot("integrity-after-non-sounding"));
+}
+
+// Every cell in by one door, every row from what it shows: a column pasted over the rows of an
+// opened file and Ctrl+S; a thickness emptied and Ctrl+S; Setup ▸ Wenner ▸ OK, then "Compute /
+// fit".
+TEST_F(SoundingIntegrityWindow, APasteAnEmptiedThicknessAndAnotherArrayShowWhatIsSaved) {
+    std::string r = "12.5\r\n";
+    for (int i = 1; i <= 12; ++i)
+        r += std::to_string(20 * i) + "," + std::to_string(10000 + 1000 * i) + ",50,0,0,0\r\n";
+    r += "4000,200,0\r\n20000,0,200\r\n";
+    for (int j = 3; j <= 20; ++j)
+        r += "0,0,0\r\n";
+    for (int t = 0; t < 7; ++t)
+        r += "\"\"\r\n";
+    const QString resistivities = write("R.QD3", r);
+    open_from_menu(resistivities);
+    auto *grid = qobject_cast<GridWidget *>(view->widget_of("BuildGrid"));
+    ASSERT_NE(grid, nullptr);
+    QtUi::instance().sync_all();
+    QGuiApplication::clipboard()->setText("500\r\n400\r\n300");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(1, 6).center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(1, 6).center());
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(3, 6), "300");
+    answer({QMessageBox::Yes}); // "Recording File ..."
+    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return pending.isEmpty(); }));
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 6), " 500") << "the pasted value, not the one read";
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(4, 6), " 140");
+    QFile pasted(resistivities);
+    ASSERT_TRUE(pasted.open(QIODevice::ReadOnly));
+    const std::string written = pasted.readAll().toStdString();
+    EXPECT_NE(written.find("\r\n20,50000,50,0,0,0\r\n40,40000,50,0,0,0\r\n60,30000,50,0,0,0\r\n"
+                           "80,14000,"),
+              std::string::npos)
+        << written;
+    ASSERT_TRUE(shot("door-pasted-column-saved"));
+
+    // Layer 1's thickness emptied: Ctrl+S names it and writes nothing; the grid stays as typed.
+    const QString file = write("VES7.QD3", sounding_bytes());
+    open_from_menu(file);
+    auto *model = qobject_cast<GridWidget *>(view->widget_of("Grid1"));
+    ASSERT_NE(model, nullptr);
+    QtUi::instance().sync_all();
+    QTest::mouseClick(model->viewport(), Qt::LeftButton, {}, model->cell_rect(1, 1).center());
+    QTest::keyClick(model, Qt::Key_Delete);
+    answer({QMessageBox::Ok});
+    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return pending.isEmpty(); }));
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.last(), "Value missing...\nlayer 1, thickness");
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll().toStdString(), sounding_bytes()) << "nothing written";
+    EXPECT_EQ(SEV.Grid1.TextMatrix(1, 1), "  ");
+    EXPECT_EQ(SEV.Grid1.TextMatrix(2, 0), " 200  ");
+    ASSERT_TRUE(shot("door-emptied-thickness"));
+
+    // Setup ▸ Wenner ▸ OK keeps the rows read; "Compute / fit" computes them under Wenner.
+    open_from_menu(file);
+    Load_parameter(); // the Setup tab's boxes as the program fills them
+    auto *tabs = view->widget_of("SSTab1")->findChild<QTabBar *>();
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QWidget *wenner = view->widget_of("Option3");
+    ASSERT_NE(wenner, nullptr);
+    QTest::mouseClick(wenner, Qt::LeftButton, {}, QPoint(8, wenner->height() / 2)); // its circle
+    ASSERT_TRUE(SEV.Option3.Value());
+    QTimer answerer; // OK ends with the compute command, whose boxes are answered
+    QStringList told;
+    QObject::connect(&answerer, &QTimer::timeout, [&told] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            told << box->text();
+            box->accept();
+        }
+    });
+    answerer.start(20);
+    QTest::mouseClick(view->widget_of("Command11"), Qt::LeftButton);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QtUi::instance().sync_all();
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(0, 2), "a");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 6.28") << "no computation asked yet";
+    QTest::mouseClick(view->widget_of("Computation"), Qt::LeftButton);
+    answerer.stop();
+    QtUi::instance().sync_all();
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 9.42");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 6), " 75.4"); // 9.42 × 8 / 1
+    EXPECT_TRUE(told.isEmpty()) << told.join("|").toStdString();
+    EXPECT_EQ(SEV.Grid1.TextMatrix(1, 1), " " + number_text(Model_Layers(2, 1).num()) + "  ");
+    ASSERT_TRUE(shot("door-wenner-computed"));
+    Apply_Array(Array_Type::Schlumberger);
 }
 
 class SplashSoundingWindow : public testing::ProgramStartTest<> {};
