@@ -1,6 +1,7 @@
 #pragma once
 // What a conversion that passes soundings through the current sounding changes around itself and
-// puts back however it ends (done, refused, failed or cancelled).
+// puts back however it ends (done, refused, failed or cancelled), except what the converted
+// sounding it leaves on screen is shown under (its array).
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -327,6 +327,25 @@ TEST_F(SoundingIntegrityWindow, AnEmptiedCellANewSoundingAndATypedModelSaveWhatT
     EXPECT_EQ(kept.readAll().toStdString(), r) << "nothing written";
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(12, 6), " 220");
     ASSERT_TRUE(shot("integrity-emptied-cell"));
+    // The Print tab's sheet draws the twelve points of the sounding, not the eight above the cell.
+    auto *tabs = view->widget_of("SSTab1")->findChild<QTabBar *>();
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    SEV.cmbZoomMode.ListIndex(zmWholePage);
+    SEV.scrlpage.Value(2); // the page of the field data
+    QtUi::instance().sync_all();
+    QApplication::processEvents();
+    std::string sheet;
+    for (const DisplayList &page : SEV.VSPrint.pages())
+        for (const TextOp &t : page.texts())
+            sheet += t.text + "\n";
+    EXPECT_NE(sheet.find("\n 24\n 0\n 0\n 0\n 220\n"), std::string::npos) << sheet;
+    auto *preview = view->widget_of("VSPrint");
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->grab().save(shots + "/integrity-emptied-cell-sheet.png"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(9, 6), "") << "the grid keeps what was typed";
+    EXPECT_EQ(Nb_Points, 12);
 
     // About ▸ "Start a new VES": the window shows a new sounding; Ctrl+S asks for a name.
     testing::when_dialog_opens([](QDialog &about) {
