@@ -4,6 +4,7 @@
 #include "../conversions/sample_files.h"
 #include "app/command_dispatch.h"
 #include "app/program_exit.h"
+#include "core/language.h"
 #include "editor/field_grid.h"
 #include "form/settings_values.h"
 #include "integrity_fixture.h"
@@ -681,6 +682,165 @@ TEST_F(WindowDoors, EveryWayToANewSoundingNamesNoFileShownBefore) {
         EXPECT_EQ(read_file(a).value_or(""), a_bytes);
         expect_all_answered();
     }
+}
+
+// Every command that replaces the window asks first when it holds typing not yet saved, with the
+// exit question's line; Cancel keeps the window, typing and all, and opens no dialog.
+TEST_F(WindowDoors, EveryCommandReplacingUnsavedTypingAsksFirstAndCancelKeepsIt) {
+    struct Way {
+        const char *name;
+        std::function<void()> run;
+        int splash_button = 0; // About ▸ this button of the splash window first
+    };
+    const std::vector<Way> ways = {
+        {"toolbar New", [] { SEV.Toolbar1.user_click_button("bilog"); }},
+        {"File New", [] { SEV.NewFile.user_click(); }},
+        {"data page New ES", [] { SEV.Command1.user_click(); }},
+        {"About, Start a new VES", [] { SEV.WS.user_click(); }, 2},
+        {"About, Load the last file", [] { SEV.WS.user_click(); }, 3},
+        {"About, Open an Ohmira file", [] { SEV.WS.user_click(); }, 4},
+        {"File Read", [] { SEV.NFile.user_click(); }},
+        {"toolbar open", [] { SEV.Toolbar1.user_click_button("open"); }},
+        {"recent file", [] { SEV.F1_F.user_click(); }},
+        {"ABEM", [] { SEV.NAbem.user_click(); }},
+        {"Geotrade", [] { SEV.Geotrade.user_click(); }},
+        {"SAS1000", [] { SEV.SAS1000.user_click(); }},
+        {"PASI", [] { SEV.PASI.user_click(); }},
+        {"OYO", [] { SEV.OYO.user_click(); }},
+        {"Astier", [] { SEV.astier.user_click(); }},
+        {"sheet", [] { SEV.Sheet.user_click(); }},
+        {"RES2DINV", [] { SEV.RES2DINV.user_click(); }},
+        {"Syscal", [] { SEV.Syscal.user_click(); }},
+    };
+    open_by_menu(a);
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        type(SEV.BuildGrid, 2, 3, "310");
+        if (way.splash_button != 0)
+            user.expect(answer_form([b = way.splash_button](Form &) {
+                (b == 2   ? frmSplash.Command2
+                 : b == 3 ? frmSplash.Command3
+                          : frmSplash.Command4)
+                    .user_click();
+            }));
+        user.expect(answer_box(vbCancel));
+        const std::size_t records = user.records().size() + (way.splash_button != 0 ? 1 : 0);
+        way.run();
+        expect_all_answered();
+        ASSERT_EQ(user.records().size(), records + 1) << "the question alone, no dialog";
+        const DialogRecord &box = user.records().back();
+        EXPECT_EQ(box.text, "  (Have you saved your data ?)....  ");
+        EXPECT_EQ(box.buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(box.icon, MsgIcon::Question);
+        EXPECT_EQ(box.title, "Ohmira 6.5");
+        EXPECT_EQ(SEV.BuildGrid.TextMatrix(2, 3), "310");
+        EXPECT_EQ(File_Path, a);
+        EXPECT_EQ(SEV.Caption(), "Ohmira 6.5 [" + a + "]");
+        EXPECT_EQ(SEV.SSTab1.Tab(), 0);
+        EXPECT_EQ(read_file(a).value_or(""), a_bytes);
+    }
+}
+
+// The question's answers: Yes goes on, No saves first and goes on only once the file is written,
+// Cancel keeps everything; nothing unsaved, no question.
+TEST_F(WindowDoors, TheUnsavedDataQuestionsAnswers) {
+    const auto new_sounding = [] { SEV.Toolbar1.user_click_button("bilog"); };
+    const auto is_new = [] { return SEV.Caption() == "Ohmira 6.5 [NEW]"; };
+    // Nothing unsaved: a file opened, shown on other tabs, computed as read, saved, or a new
+    // sounding under another array.
+    open_by_menu(a);
+    SEV.SSTab1.user_select_tab(1);
+    SEV.SSTab1.user_select_tab(0);
+    SEV.Calcul_Button.user_click();
+    {
+        HeadlessDialogHost ok;
+        DialogHostGuard answering{ok};
+        SEV.SSTab1.user_select_tab(2);
+        SEV.Combo5.user_select(2); // thicknesses shown with two decimals
+        SEV.Command11.user_click();
+        SEV.SSTab1.user_select_tab(0);
+    }
+    EXPECT_EQ(SEV.Grid1.TextMatrix(1, 1), " 2.00  ");
+    open_by_menu(a);
+    SEV.X_Texte1.user_set_text("512");
+    user.expect(answer_box(vbYes)); // "Recording File"
+    SEV.NRecord.user_click();
+    new_sounding();
+    {
+        HeadlessDialogHost ok;
+        DialogHostGuard answering{ok};
+        SEV.Option3.Value(true);
+        SEV.Command11.user_click();
+    }
+    open_by_menu(a);
+    EXPECT_EQ(user.message_boxes().size(), 1u) << "no question but the save's";
+    expect_all_answered();
+    folder.write("A.QD3", a_bytes);
+
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+        std::vector<ScriptedAnswer> answers;
+        bool goes_on;
+        double saved_dv; // ΔV × 10 of point 2 in A afterwards
+    };
+    const Case cases[] = {
+        {"Yes", [] { type(SEV.BuildGrid, 2, 3, "310"); }, {answer_box(vbYes)}, true, 263},
+        {"No, saved",
+         [] { type(SEV.BuildGrid, 2, 3, "310"); },
+         {answer_box(vbNo), answer_box(vbYes)},
+         true,
+         3100},
+        {"No, the save cancelled",
+         [] { type(SEV.BuildGrid, 2, 3, "310"); },
+         {answer_box(vbNo), answer_box(vbNo), cancel_save()},
+         false,
+         263},
+        {"No, the save refused",
+         [] { type(SEV.Grid1, 1, 0, std::string(40, '9')); },
+         {answer_box(vbNo), answer_box(vbOK)},
+         false,
+         263},
+        {"a fit, Cancel",
+         [] { SEV.Ajuste_Button.user_click(); },
+         {answer_box(vbCancel)},
+         false,
+         263},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open_by_menu(a);
+        c.change();
+        const std::size_t boxes = user.message_boxes().size();
+        for (const ScriptedAnswer &answer : c.answers)
+            user.expect(answer);
+        new_sounding();
+        expect_all_answered();
+        ASSERT_GT(user.message_boxes().size(), boxes);
+        EXPECT_EQ(user.message_boxes()[boxes].text, "  (Have you saved your data ?)....  ");
+        EXPECT_EQ(is_new(), c.goes_on);
+        EXPECT_EQ(read_filed(a).points.at(1).at(3), c.saved_dv);
+        if (!c.goes_on) {
+            EXPECT_EQ(File_Path, a) << "the window kept";
+            user.expect(answer_box(vbYes)); // let the change go for the next case
+            new_sounding();
+        }
+        folder.write("A.QD3", a_bytes);
+    }
+
+    // The exit question's line in the user's language.
+    const std::pair<bool *, const char *> languages[] = {
+        {&Lang_French, "  (Avez-vous pensé à sauver vos données ?)....  "},
+        {&Lang_Spanish, "  (¿A salvado sus datos?)....  "}};
+    for (const auto &[flag, text] : languages) {
+        Lang_French = Lang_Spanish = Lang_English = false;
+        *flag = true;
+        type(SEV.BuildGrid, 2, 3, "310");
+        user.expect(answer_box(vbCancel));
+        new_sounding();
+        EXPECT_EQ(user.message_boxes().back().text, text);
+    }
+    expect_all_answered();
 }
 
 TEST_F(WindowDoors, AFileWithoutHalfArrayOrShiftOrSourceStartsWithoutThem) {

@@ -167,6 +167,54 @@ TEST_F(OyoAstier, AQd3FileThatCannotBeWrittenLeavesTheSoundingAndTheArray) {
     }
 }
 
+// A QD3 file already beside the input (a model corrected by hand and saved) is replaced only on
+// the user's word: "Recording File", as every conversion asks; No chooses another name or none.
+TEST_F(OyoAstier, AnExistingQd3IsReplacedOnlyOnTheUsersWord) {
+    const std::string by_hand = "corrected by hand\r\n";
+    const std::string oyo = write_bytes("D.csv", oyo_sample());
+    const std::string astier = write_bytes("D.dat", astier_sample());
+    struct Case {
+        const char *what;
+        std::vector<ScriptedAnswer> answers;
+        const char *written; // the file the conversion wrote and shows, or none
+    };
+    const Case cases[] = {
+        {"No, the dialog cancelled", {answer_box(vbNo), cancel_save()}, ""},
+        {"No, another name", {answer_box(vbNo), answer_save(path("E"))}, "E.QD3"},
+        {"Yes", {answer_box(vbYes)}, "D.QD3"},
+    };
+    using Command = std::pair<std::string, void (*)()>;
+    for (const auto &[input, command] : {Command{oyo, OYO_Click}, Command{astier, astier_Click}})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(input + ": " + c.what);
+            const std::string kept = open_kept_sounding();
+            write_bytes("D.QD3", by_hand);
+            std::filesystem::remove(path("E.QD3"));
+            const std::size_t first = host_.records().size();
+            host_.expect(answer_open({input}));
+            for (const ScriptedAnswer &a : c.answers)
+                host_.expect(a);
+            command();
+            EXPECT_EQ(host_.pending(), 0u);
+            ASSERT_GT(host_.records().size(), first + 1);
+            const DialogRecord &asked = host_.records()[first + 1];
+            EXPECT_EQ(asked.text, "Recording File " + path("D.QD3"));
+            EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
+            EXPECT_EQ(asked.icon, MsgIcon::Question);
+            if (c.answers.size() > 1) {
+                EXPECT_EQ(host_.records()[first + 2].title, "Record OHMIRA File");
+                EXPECT_EQ(host_.records()[first + 2].default_text, path("D.QD3"));
+            }
+            const std::string written = c.written;
+            EXPECT_EQ(read_bytes(path("D.QD3")) == by_hand, written != "D.QD3");
+            EXPECT_EQ(std::filesystem::exists(path("E.QD3")), written == "E.QD3");
+            if (written.empty())
+                expect_kept_sounding(kept);
+            else
+                EXPECT_EQ(File_Path, path(written));
+        }
+}
+
 TEST_F(OyoAstier, CancelChangesNothing) {
     for (void (*command)() : {OYO_Click, astier_Click}) {
         host_ = ScriptedDialogHost{cancel_open()};

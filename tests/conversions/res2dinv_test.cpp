@@ -320,6 +320,37 @@ TEST_F(Res2dinvCommand, AWriteErrorStopsTheRunWithOneBoxNamingWhatWasWritten) {
     expect_converted_under_wenner();
 }
 
+// Soundings of an earlier run are there, one model corrected by hand: the run asks once, after
+// the count is known, naming them. Yes replaces them, No writes only the new one, Cancel nothing.
+TEST_F(Res2dinvCommand, ARunOntoFilesThereAsksOnceNamingThem) {
+    const std::string file = write_bytes("line.DAT", line_file(three_levels()));
+    const std::string by_hand = "corrected by hand\r\n";
+    struct Case {
+        int answer;
+        bool replaced, new_written;
+    };
+    for (const Case &c :
+         {Case{vbCancel, false, false}, Case{vbNo, false, true}, Case{vbYes, true, true}}) {
+        SCOPED_TRACE(c.answer);
+        for (int k = 1; k <= 2; ++k)
+            write_bytes("line_ " + std::to_string(k) + ".QD3", by_hand);
+        std::filesystem::remove(r2di_sounding_path(file, 3));
+        host_ = ScriptedDialogHost{answer_open({file}), dialog("3"), answer_box(c.answer)};
+        RES2DINV_Click();
+        EXPECT_EQ(host_.pending(), 0u);
+        ASSERT_EQ(box_texts(),
+                  std::vector<std::string>{"Recording File " + path("line_ 1.QD3") + "\n\r" +
+                                           path("line_ 2.QD3") +
+                                           "\n\rYes: replace the files that exist. No: write "
+                                           "only the new files. Cancel: write nothing."});
+        EXPECT_EQ(host_.message_boxes()[0].buttons, MsgButtons::YesNoCancel);
+        for (int k = 1; k <= 2; ++k)
+            EXPECT_EQ(read_bytes(r2di_sounding_path(file, k)) == by_hand, !c.replaced) << k;
+        EXPECT_EQ(std::filesystem::exists(r2di_sounding_path(file, 3)), c.new_written);
+        expect_state_restored();
+    }
+}
+
 // A line over a conductive layer on a resistive basement: six levels, rho rising with a.
 std::vector<R2DI_Datum> two_layer_line() {
     std::vector<R2DI_Datum> data;

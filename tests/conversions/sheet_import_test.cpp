@@ -129,6 +129,51 @@ TEST_F(SheetCommand, CancelledOrFailedRunsKeepTheSoundingAndItsFiles) {
                                                  "missing.TXT", "spread.TXT", "unwritable.TXT"}));
 }
 
+// Soundings of an earlier run are there, one model corrected by hand: the run asks once, naming
+// them. Yes replaces them, No writes only the new sounding, Cancel writes nothing.
+TEST_F(SheetCommand, ARunOntoFilesThereAsksOnceNamingThem) {
+    const std::string by_hand = "corrected by hand\r\n";
+    struct Case {
+        int answer;
+        bool replaced, new_written;
+        const char *count; // the box that ends a run, if any
+    };
+    const Case cases[] = {
+        {vbCancel, false, false, nullptr},
+        {vbNo, false, true, " 1 soundings have been saved as *.QD3 files"},
+        {vbYes, true, true, " 3 soundings have been saved as *.QD3 files"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        for (const char *name : {"S1.QD3", "S2.QD3"})
+            write_bytes(name, by_hand);
+        std::filesystem::remove(path("S3.QD3"));
+        host_.expect(answer_open({write_bytes("spread.TXT", "1\r\n2\r\n5\r\n")}));
+        host_.expect(answer_open({write_bytes("rho.TXT", "S1 0 0 100 30 45 80\r\n"
+                                                         "S2 0 0 100 30 35 60\r\n"
+                                                         "S3 0 0 100 30 35 60\r\n")}));
+        host_.expect(answer_box(c.answer));
+        if (c.count)
+            host_.expect(answer_box(vbOK));
+        Sheet_Click();
+        EXPECT_EQ(host_.pending(), 0u);
+        const auto boxes = host_.message_boxes();
+        ASSERT_EQ(boxes.size(), c.count ? 2u : 1u);
+        EXPECT_EQ(boxes[0].text, "Recording File " + path("S1.QD3") + "\n\r" + path("S2.QD3") +
+                                     "\n\rYes: replace the files that exist. No: write only the "
+                                     "new files. Cancel: write nothing.");
+        EXPECT_EQ(boxes[0].buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(boxes[0].icon, MsgIcon::Question);
+        if (c.count) {
+            EXPECT_EQ(boxes[1].text, c.count);
+        }
+        for (const char *name : {"S1.QD3", "S2.QD3"})
+            EXPECT_EQ(read_bytes(path(name)) == by_hand, !c.replaced) << name;
+        EXPECT_EQ(std::filesystem::exists(path("S3.QD3")), c.new_written);
+        host_ = ScriptedDialogHost{};
+    }
+}
+
 TEST_F(SheetCommand, AWriteErrorStopsTheRunWithOneBoxAndLeavesTheLastSoundingWritten) {
     std::filesystem::create_directory(path("S2.QD3"));
     run("1\r\n2\r\n5\r\n", "S1 0 0 100 30 45 80\r\nS2 0 0 100 30 35 60\r\nS3 0 0 100 30 35 60\r\n");

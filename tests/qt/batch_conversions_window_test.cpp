@@ -187,6 +187,50 @@ TEST_F(BatchWindow, Res2dinvLineCutIntoFittedSoundingsAndOpened) {
     }
 }
 
+// A sounding of an earlier run corrected by hand: the run asks once, naming it, before it writes;
+// No writes only the new sounding.
+TEST_F(BatchWindow, ARes2dinvRunOntoAFileThereAsksFirst) {
+    const QString line = data.path() + "/line.DAT";
+    const QString first = data.path() + "/line_ 1.QD3";
+    for (const auto &[name, bytes] :
+         {std::pair{line, wenner_line()}, {first, QByteArray("corrected by hand\r\n")}}) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    testing::BoxSeen seen;
+    answer_parameters = [this, &seen](QDialog &d) {
+        if (!is_form_dialog(d)) {
+            when_open<QDialog>(answer_parameters); // the file dialog is still closing
+            return;
+        }
+        auto *body = d.findChild<FormView *>();
+        auto *count = qobject_cast<QLineEdit *>(body->widget_of("Text1"));
+        ASSERT_NE(count, nullptr);
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, "2");
+        when_open<QMessageBox>([this, &seen](QMessageBox &box) {
+            seen.text = box.text();
+            for (QAbstractButton *b : box.buttons())
+                seen.buttons << b->text().remove(u'&');
+            EXPECT_TRUE(shot(&box, "res2dinv-files-there"));
+            box.button(QMessageBox::No)->click();
+        });
+        QTest::mouseClick(body->widget_of("Command1"), Qt::LeftButton);
+    };
+    choose_file(line, [this] { when_open<QDialog>(answer_parameters); });
+    view->action_of("RES2DINV")->trigger();
+    EXPECT_EQ(seen.text, "Recording File " + first +
+                             "\nYes: replace the files that exist. No: write only the new files. "
+                             "Cancel: write nothing.");
+    EXPECT_EQ(seen.buttons.size(), 3);
+    QFile kept(first);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "corrected by hand\r\n");
+    EXPECT_TRUE(QFile::exists(data.path() + "/line_ 2.QD3"));
+}
+
 TEST_F(BatchWindow, ARefusedLineLeavesTheSoundingWhichFileSaveWritesBack) {
     const QString kept = data.path() + "/keep.QD3";
     const QString line = data.path() + "/dipole.DAT";

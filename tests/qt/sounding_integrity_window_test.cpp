@@ -237,6 +237,47 @@ TEST_F(SoundingIntegrityWindow, APasteAnEmptiedThicknessAndAnotherArrayShowWhatI
     Apply_Array(Array_Type::Schlumberger);
 }
 
+// A ΔV typed, not yet saved; Tab puts the focus on "New ES" and Enter presses it: the question
+// comes first, and Cancel keeps the typing and the file on screen.
+TEST_F(SoundingIntegrityWindow, TabAndEnterOnNewEsAskBeforeTheTypingIsLost) {
+    const QString file = write("VES7.QD3", sounding_bytes());
+    open_from_menu(file);
+    auto *grid = qobject_cast<GridWidget *>(view->widget_of("BuildGrid"));
+    ASSERT_NE(grid, nullptr);
+    QtUi::instance().sync_all();
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    grid->setFocus();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(2, 3).center());
+    QTest::keyClicks(grid, "310");
+    QtUi::instance().sync_all();
+    ASSERT_EQ(SEV.BuildGrid.TextMatrix(2, 3), "310");
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QtUi::instance().sync_all();
+    QWidget *focused = view->focusWidget();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_EQ(focused, view->widget_of("Command1")) << "the focus on New ES";
+
+    testing::BoxSeen seen;
+    testing::when_open<QMessageBox>([this, &seen](QMessageBox &box) {
+        seen.text = box.text();
+        seen.icon = box.icon();
+        for (QAbstractButton *b : box.buttons())
+            seen.buttons << b->text().remove(u'&');
+        EXPECT_TRUE(shot(&box, "unsaved-question"));
+        box.button(QMessageBox::Cancel)->click();
+    });
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&seen] { return !seen.text.isEmpty(); }));
+    EXPECT_EQ(seen.text, "  (Have you saved your data ?)....  ");
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.buttons.size(), 3);
+    QtUi::instance().sync_all();
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(2, 3), "310");
+    EXPECT_EQ(view->windowTitle(), "Ohmira 6.5 [" + file + "]");
+    ASSERT_TRUE(shot("unsaved-question-cancelled"));
+}
+
 class SplashSoundingWindow : public testing::ProgramStartTest<> {};
 
 TEST_F(SplashSoundingWindow, ADeltaVTypedIntoASoundingFromTheSplashIsSavedByCtrlS) {
