@@ -4,6 +4,7 @@
 #include "../conversions/sample_files.h"
 #include "app/command_dispatch.h"
 #include "app/program_exit.h"
+#include "commands/unsaved_changes.h"
 #include "core/language.h"
 #include "editor/field_grid.h"
 #include "form/settings_values.h"
@@ -63,6 +64,13 @@ std::vector<std::array<double, 6>> resistivity_points(int n) {
 
 class WindowDoors : public SoundingIntegrity {
 protected:
+    // Opens `path` again over what the test typed: the unsaved-data question answered Yes first.
+    void open_again(const std::string &path) {
+        if (Window_Has_Unsaved_Changes())
+            user.expect(answer_box(vbYes));
+        open_by_menu(path);
+    }
+
     // Clicks a cell and types into it as the keyboard does ('.' is the full stop's key; "" is
     // the Delete key).
     static void type(FlexGrid &grid, int row, int col, const std::string &text) {
@@ -310,7 +318,7 @@ TEST_F(WindowDoors, ThePrintTabShowsTheSoundingTheWindowShows) {
         return texts;
     };
     // A spacing emptied above measurements: the sheet keeps the four points, the grid its typing.
-    open_by_menu(a);
+    open_again(a);
     type(SEV.BuildGrid, 2, 2, "");
     SEV.SSTab1.user_select_tab(1);
     EXPECT_EQ(Nb_Points, 4);
@@ -329,7 +337,7 @@ TEST_F(WindowDoors, ThePrintTabShowsTheSoundingTheWindowShows) {
                                               {50, 200, 0.5, 0, 0, 0}},
                                              {}, {"", "", "", "", "", "", ""});
     const std::string bare = folder.write("B.QD3", bare_bytes);
-    open_by_menu(bare);
+    open_again(bare);
     user.expect(answer_box(vbYes)); // "Automatic model creation ?"
     SEV.NModele.user_click();
     ASSERT_GE(Nb_Layers, 2);
@@ -354,7 +362,7 @@ TEST_F(WindowDoors, ThePrintTabShowsTheSoundingTheWindowShows) {
     EXPECT_EQ(f.layers[1][2] / 100, Val(depth)) << "the depth the grid and the sheet show";
 
     // The same from the Print tab: the sheet shown is drawn again with the model made.
-    open_by_menu(folder.write("C.QD3", bare_bytes));
+    open_again(folder.write("C.QD3", bare_bytes));
     SEV.SSTab1.user_select_tab(1);
     user.expect(answer_box(vbYes));
     SEV.NModele.user_click();
@@ -411,7 +419,7 @@ TEST_F(WindowDoors, ACellThatIsNoNumberOrNoPointStopsSaveComputeAndFit) {
     for (const Entry &e : entries)
         for (const auto &[name, command] : commands) {
             SCOPED_TRACE(std::string(name) + " " + e.text);
-            open_by_menu(a);
+            open_again(a);
             if (e.pasted)
                 paste(SEV.BuildGrid, e.row, e.col, e.text);
             else
@@ -426,7 +434,7 @@ TEST_F(WindowDoors, ACellThatIsNoNumberOrNoPointStopsSaveComputeAndFit) {
         }
 
     // A decimal comma reads as the point, in the grid and in the location boxes.
-    open_by_menu(a);
+    open_again(a);
     paste(SEV.BuildGrid, 2, 3, "26,3");
     SEV.Z_Texte3.user_set_text("10,5");
     user.expect(answer_box(vbYes));
@@ -462,7 +470,7 @@ TEST_F(WindowDoors, AModelLayerMissingAValueStopsEverySaveComputeAndFit) {
     for (const Emptied &e : emptied)
         for (const Save_Path &p : paths) {
             SCOPED_TRACE(std::string(p.name) + " " + e.why);
-            open_by_menu(m);
+            open_again(m);
             type(SEV.Grid1, e.row, e.col, "");
             const std::string shown = SEV.Grid1.TextMatrix(e.row, e.col);
             if (std::string(p.name) == "the exit question's No")
@@ -478,7 +486,7 @@ TEST_F(WindowDoors, AModelLayerMissingAValueStopsEverySaveComputeAndFit) {
         }
 
     // Delete line stays the way to remove a layer, one whose resistivity was emptied too.
-    open_by_menu(m);
+    open_again(m);
     type(SEV.Grid1, 2, 0, "");
     SEV.delLine.user_click();
     user.expect(answer_box(vbYes));
@@ -550,7 +558,7 @@ TEST_F(WindowDoors, TheUsersComputationShowsRowsUnderTheArrayApplied) {
 
     // Rows read keep the file's values through a save, and follow the user's computation.
     apply(SEV.Option1);
-    open_by_menu(a);
+    open_again(a);
     apply(SEV.Option3);
     user.expect(answer_box(vbYes));
     SEV.NRecord.user_click();
@@ -595,7 +603,7 @@ TEST_F(WindowDoors, ShiftingDividesARowTypedAfterTheRowsComputed) {
 
 TEST_F(WindowDoors, ACorrectionWithoutEffectAndATypedRowChangeNoOtherRow) {
     // The marine-floor box with no water resistivity, or a water resistivity with the box off.
-    open_by_menu(a);
+    open_again(a);
     SEV.Reau.user_set_text("500");
     SEV.Calcul_Button.user_click();
     SEV.Reau.user_set_text("");
@@ -622,7 +630,7 @@ TEST_F(WindowDoors, ACorrectionWithoutEffectAndATypedRowChangeNoOtherRow) {
     const std::string r = folder.write(
         "R23.QD3", qd3_bytes(points, {{40, 2}, {200, 0}}, {"", "", "", "", "", "", ""}));
     for (const bool pasted : {false, true}) {
-        open_by_menu(r);
+        open_again(r);
         if (pasted)
             paste(SEV.BuildGrid, 1, 6, "120");
         else

@@ -202,7 +202,9 @@ TEST_F(SoundingIntegrityWindow, APasteAnEmptiedThicknessAndAnotherArrayShowWhatI
     EXPECT_EQ(SEV.Grid1.TextMatrix(2, 0), " 200  ");
     ASSERT_TRUE(shot("door-emptied-thickness"));
 
-    // Setup ▸ Wenner ▸ OK keeps the rows read; "Compute / fit" computes them under Wenner.
+    // Setup ▸ Wenner ▸ OK keeps the rows read; "Compute / fit" computes them under Wenner. The
+    // emptied thickness is not saved: the question before the open is answered Yes.
+    answer({QMessageBox::Yes});
     open_from_menu(file);
     Load_parameter(); // the Setup tab's boxes as the program fills them
     auto *tabs = view->widget_of("SSTab1")->findChild<QTabBar *>();
