@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 #include "app/splash_form.h"
 #include "commands/open_save.h"
+#include "commands/unsaved_changes.h"
 #include "core/qd3_file.h"
 #include "core/sounding.h"
 #include "platform/files.h"
@@ -30,7 +31,8 @@ inline Texts sounding_texts() {
 // The bytes of a QD3 file (the sounding in memory is left as it was): points as (spacing, ρa, MN/2,
 // ΔV, K, I), layers as (ρ, h), then the texts.
 inline std::string qd3_bytes(const std::vector<std::array<double, 6>> &points,
-                      const std::vector<std::pair<double, double>> &layers, const Texts &texts) {
+                             const std::vector<std::pair<double, double>> &layers,
+                             const Texts &texts) {
     const Sounding_Record kept = current_sounding();
     Field_Data.clear();
     Model_Layers.clear();
@@ -87,6 +89,12 @@ protected:
         for (ScriptedAnswer &answer : then)
             user.expect(std::move(answer));
         SEV.NFile.user_click();
+    }
+    // Opens `path` again over what the test typed: the unsaved-data question answered Yes first.
+    void open_again(const std::string &path) {
+        if (Window_Has_Unsaved_Changes())
+            user.expect(answer_box(vbYes));
+        open_by_menu(path);
     }
     std::string box_text(std::size_t i) const {
         const auto boxes = user.message_boxes();

@@ -1496,7 +1496,8 @@ protected:
             if (unmarked)
                 model.mark.reset();
         } else if (changed)
-            model.unsaved = model.mark && differs_in_data(*model.mark, now);
+            // (A computation since the typing: what the program counts is not the model's to say.)
+            model.unsaved = e.typing && model.mark && differs_in_data(*model.mark, now);
         if (!replaced && !wrote_sounding && !(e.reach == Reach::Nothing && !changed))
             model.pristine = false;
         return out.str();

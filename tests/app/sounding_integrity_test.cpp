@@ -71,7 +71,7 @@ TEST_F(SoundingIntegrity, EverySavePathWritesTheHeaderBoxes) {
         // Each path its own file: none reopens what an earlier one saved with the typed value.
         const std::string tag = std::to_string(++n);
         const std::string own = folder.write("own" + tag + ".QD3", a_bytes);
-        open_by_menu(own);
+        open_again(own);
         SEV.X_Texte1.user_set_text("X" + tag);
         SEV.Y_Texte2.user_set_text("Y" + tag);
         SEV.Z_Texte3.user_set_text("10" + tag);

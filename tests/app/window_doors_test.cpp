@@ -4,7 +4,6 @@
 #include "../conversions/sample_files.h"
 #include "app/command_dispatch.h"
 #include "app/program_exit.h"
-#include "commands/unsaved_changes.h"
 #include "core/language.h"
 #include "editor/field_grid.h"
 #include "form/settings_values.h"
@@ -64,13 +63,6 @@ std::vector<std::array<double, 6>> resistivity_points(int n) {
 
 class WindowDoors : public SoundingIntegrity {
 protected:
-    // Opens `path` again over what the test typed: the unsaved-data question answered Yes first.
-    void open_again(const std::string &path) {
-        if (Window_Has_Unsaved_Changes())
-            user.expect(answer_box(vbYes));
-        open_by_menu(path);
-    }
-
     // Clicks a cell and types into it as the keyboard does ('.' is the full stop's key; "" is
     // the Delete key).
     static void type(FlexGrid &grid, int row, int col, const std::string &text) {
