@@ -448,15 +448,13 @@ std::string without_extension(const std::string &path) {
     return dot == std::string::npos ? path : path.substr(0, dot);
 }
 
-// --- The checks of behaviour that may not hold yet on every branch
-// -------------------------------- Each is on; one switched off is named in the closing note with
-// the branch that lacks it.
-constexpr bool Expect_Pasted_Cells_Replace_Kept_Values = true; // a paste over a kept row
-constexpr bool Expect_Junk_And_Negatives_Refused = true;       // "12x", "5.0.7", "-5"
-constexpr bool Expect_Model_Gaps_Refused = true;               // an emptied layer value
-constexpr bool Expect_No_Negative_Factor = true;               // MN/2 at or above AB/2
-constexpr bool Expect_Computation_Under_Array_Applied = true;  // Setup ▸ array ▸ OK, Compute
-constexpr bool Expect_Kept_Rows_Kept = true;                   // switches without effect, rows
+// The checks of behaviour the program may not hold yet. Those on hold on the merged state of the
+// branches; those off fail there, each on the find its name gives.
+constexpr bool Expect_Junk_And_Negatives_Refused = true;      // "12x", "5.0.7", "-5"
+constexpr bool Expect_Model_Gaps_Refused = true;              // an emptied layer value
+constexpr bool Expect_No_Negative_Factor = true;              // MN/2 at or above AB/2
+constexpr bool Expect_Computation_Under_Array_Applied = true; // Setup ▸ array ▸ OK, Compute
+constexpr bool Expect_Kept_Rows_Kept = true;                  // switches without effect, rows
 constexpr bool Expect_Kept_Rows_Shown_As_Read = false;
 constexpr bool Expect_Rows_Past_The_Data_End_Kept = false;          // a tab switch, a fit
 constexpr bool Expect_Model_Shown_Is_Model_Saved = false;           // after Compute
