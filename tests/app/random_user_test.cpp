@@ -450,22 +450,21 @@ std::string without_extension(const std::string &path) {
 
 // The checks of behaviour the program may not hold yet. Those on hold on the merged state of the
 // branches; those off fail there, each on the find its name gives.
-constexpr bool Expect_Junk_And_Negatives_Refused = true;      // "12x", "5.0.7", "-5"
-constexpr bool Expect_Model_Gaps_Refused = true;              // an emptied layer value
-constexpr bool Expect_No_Negative_Factor = true;              // MN/2 at or above AB/2
-constexpr bool Expect_Computation_Under_Array_Applied = true; // Setup ▸ array ▸ OK, Compute
-constexpr bool Expect_Kept_Rows_Kept = true;                  // switches without effect, rows
-constexpr bool Expect_Kept_Rows_Shown_As_Read = false;
-constexpr bool Expect_Rows_Past_The_Data_End_Kept = false;          // a tab switch, a fit
-constexpr bool Expect_Model_Shown_Is_Model_Saved = false;           // after Compute
-constexpr bool Expect_Kept_K_Through_A_Refused_Computation = false; // dipole K ≤ 0
-
-constexpr bool Expect_Rebuild_Keeps_The_Model_Grid =
-    false;                                      // a tab switch           // no display re-rounding
-constexpr bool Expect_XL_From_Window = true;    // Save for XL
-constexpr bool Expect_Sheet_From_Window = true; // the Print tab
+constexpr bool Expect_Junk_And_Negatives_Refused = true;       // "12x", "5.0.7", "-5"
+constexpr bool Expect_Model_Gaps_Refused = true;               // an emptied layer value
+constexpr bool Expect_No_Negative_Factor = true;               // MN/2 at or above AB/2
+constexpr bool Expect_Computation_Under_Array_Applied = true;  // Setup ▸ array ▸ OK, Compute
+constexpr bool Expect_Kept_Rows_Kept = true;                   // switches without effect, rows
+constexpr bool Expect_XL_From_Window = true;                   // Save for XL
+constexpr bool Expect_Sheet_From_Window = true;                // the Print tab
 constexpr bool Expect_Question_Before_Replace = true;          // New, open, conversions
 constexpr bool Expect_Conversion_Asks_Before_Overwrite = true; // OYO, Astier
+// Off: each fails on the merged state.
+constexpr bool Expect_Kept_Rows_Shown_As_Read = false;              // 94.06 shown 94.1, 27.7999992
+constexpr bool Expect_Rows_Past_The_Data_End_Kept = false;          // a tab switch, a fit
+constexpr bool Expect_Rebuild_Keeps_The_Model_Grid = false;         // a tab switch
+constexpr bool Expect_Model_Shown_Is_Model_Saved = false;           // after the model's Compute
+constexpr bool Expect_Kept_K_Through_A_Refused_Computation = false; // dipole K ≤ 0, Ctrl+S
 
 using Cells = std::vector<std::vector<std::string>>;
 
