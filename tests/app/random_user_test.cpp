@@ -2074,7 +2074,7 @@ TEST_F(RandomUser, EverySaveWritesWhatTheWindowShowedAndTheUserWorkedOut) {
     const std::uint64_t first = env_number("OHMIRA_RANDOM_SEED", 1);
     const std::uint64_t count = env_number("OHMIRA_RANDOM_USERS", 200);
     int failures = 0;
-    for (std::uint64_t seed = first; seed < first + count && failures < 300; ++seed) {
+    for (std::uint64_t seed = first; seed < first + count && failures < 3; ++seed) {
         const std::string report = run_sequence(seed);
         if (!report.empty()) {
             ADD_FAILURE() << report;
