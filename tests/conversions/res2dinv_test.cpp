@@ -347,7 +347,12 @@ TEST_F(Res2dinvCommand, ARunOntoFilesThereAsksOnceNamingThem) {
         for (int k = 1; k <= 2; ++k)
             EXPECT_EQ(read_bytes(r2di_sounding_path(file, k)) == by_hand, !c.replaced) << k;
         EXPECT_EQ(std::filesystem::exists(r2di_sounding_path(file, 3)), c.new_written);
-        expect_state_restored();
+        // A run that wrote a sounding shows it under its own array; one that wrote none leaves
+        // the array as it was.
+        if (c.new_written)
+            expect_converted_under_wenner();
+        else
+            expect_state_restored();
     }
 }
 
