@@ -310,7 +310,7 @@ TEST_F(WindowDoors, ThePrintTabShowsTheSoundingTheWindowShows) {
         return texts;
     };
     // A spacing emptied above measurements: the sheet keeps the four points, the grid its typing.
-    open_by_menu(a);
+    open_letting_go(a);
     type(SEV.BuildGrid, 2, 2, "");
     SEV.SSTab1.user_select_tab(1);
     EXPECT_EQ(Nb_Points, 4);
@@ -619,7 +619,7 @@ TEST_F(WindowDoors, ShiftingNeverZeroesARowReadBeforeARepeatTyped) {
 
 TEST_F(WindowDoors, ACorrectionWithoutEffectAndATypedRowChangeNoOtherRow) {
     // The marine-floor box with no water resistivity, or a water resistivity with the box off.
-    open_by_menu(a);
+    open_letting_go(a);
     SEV.Reau.user_set_text("500");
     SEV.Calcul_Button.user_click();
     SEV.Reau.user_set_text("");

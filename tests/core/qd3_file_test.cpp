@@ -47,7 +47,8 @@ TEST_F(Qd3Test, WritesTheExactBytesAndReadsThemBack) {
     set_point(3, 1000, 20, 10, 1.5, 157079.6, 20);
     set_layer(1, 100, 2, 0);
     set_layer(2, 10, 10.5, 2);
-    set_layer(3, 1000, 0, 12.5);
+    set_layer(3, 1000, 4.1, 12.5); // 4.1 × 100 is 409.99...: rounded, never cut
+    set_layer(4, 50, 0, 16.6);
     Comment = "Near the well, north side";
     Data_Source = "";
     Graph_Title = "Sondage é1";
@@ -64,8 +65,9 @@ TEST_F(Qd3Test, WritesTheExactBytesAndReadsThemBack) {
                                  "10000,2000,1000,15,1.570796E+07,20\r\n"
                                  "10000,200,0\r\n"
                                  "1000,1050,200\r\n"
-                                 "100000,0,1250\r\n" +
-                                 zero_layers(17) +
+                                 "100000,410,1250\r\n"
+                                 "5000,0,1660\r\n" +
+                                 zero_layers(16) +
                                  "\"Near the well, north side\"\r\n"
                                  "\"\"\r\n"
                                  "\"Sondage \xE9"
@@ -97,7 +99,8 @@ TEST_F(Qd3Test, WritesTheExactBytesAndReadsThemBack) {
     EXPECT_EQ(Field_Data(3, 5).num(), 157079.6); // 7 significant digits only
     EXPECT_EQ(Model_Layers(2, 2).num(), 10.5);
     EXPECT_EQ(Model_Layers(3, 3).num(), 12.5);
-    EXPECT_EQ(Model_Layers(1, 4).num(), 0);
+    EXPECT_EQ(Model_Layers(2, 3).num(), 4.1);
+    EXPECT_EQ(Model_Layers(1, 5).num(), 0);
     EXPECT_EQ(Comment, "Near the well, north side");
     EXPECT_EQ(Graph_Title, "Sondage é1");
     EXPECT_EQ(X_Coord, "He said 'hi'");
