@@ -96,6 +96,28 @@ protected:
         });
     }
 
+    // Runs RES2DINV on `line` as a user does: the file chosen, `count` typed into the parameter
+    // dialog and OK pressed; `on_box` answers the box that follows.
+    void run_res2dinv(const QString &line, const QString &count,
+                      std::function<void(QMessageBox &)> on_box) {
+        answer_parameters = [this, count, on_box](QDialog &d) {
+            if (!is_form_dialog(d)) {
+                when_open<QDialog>(answer_parameters); // the file dialog is still closing
+                return;
+            }
+            auto *body = d.findChild<FormView *>();
+            auto *edit = qobject_cast<QLineEdit *>(body->widget_of("Text1"));
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, count);
+            when_open<QMessageBox>(on_box);
+            QTest::mouseClick(body->widget_of("Command1"), Qt::LeftButton);
+        };
+        choose_file(line, [this] { when_open<QDialog>(answer_parameters); });
+        view->action_of("RES2DINV")->trigger();
+    }
+
     std::function<void(QDialog &)> answer_parameters;
     QTemporaryDir data;
 };
@@ -199,28 +221,13 @@ TEST_F(BatchWindow, ARes2dinvRunOntoAFileThereAsksFirst) {
         f.write(bytes);
     }
     testing::BoxSeen seen;
-    answer_parameters = [this, &seen](QDialog &d) {
-        if (!is_form_dialog(d)) {
-            when_open<QDialog>(answer_parameters); // the file dialog is still closing
-            return;
-        }
-        auto *body = d.findChild<FormView *>();
-        auto *count = qobject_cast<QLineEdit *>(body->widget_of("Text1"));
-        ASSERT_NE(count, nullptr);
-        count->setFocus();
-        count->selectAll();
-        QTest::keyClicks(count, "2");
-        when_open<QMessageBox>([this, &seen](QMessageBox &box) {
-            seen.text = box.text();
-            for (QAbstractButton *b : box.buttons())
-                seen.buttons << b->text().remove(u'&');
-            EXPECT_TRUE(shot(&box, "res2dinv-files-there"));
-            box.button(QMessageBox::No)->click();
-        });
-        QTest::mouseClick(body->widget_of("Command1"), Qt::LeftButton);
-    };
-    choose_file(line, [this] { when_open<QDialog>(answer_parameters); });
-    view->action_of("RES2DINV")->trigger();
+    run_res2dinv(line, "2", [this, &seen](QMessageBox &box) {
+        seen.text = box.text();
+        for (QAbstractButton *b : box.buttons())
+            seen.buttons << b->text().remove(u'&');
+        EXPECT_TRUE(shot(&box, "res2dinv-files-there"));
+        box.button(QMessageBox::No)->click();
+    });
     EXPECT_EQ(seen.text, "Recording File " + first +
                              "\nYes: replace the files that exist. No: write only the new files. "
                              "Cancel: write nothing.");
@@ -285,28 +292,13 @@ TEST_F(BatchWindow, AWriteErrorEndsTheRunWithOneBoxNamingWhatWasWritten) {
     }
     ASSERT_TRUE(QDir(data.path()).mkdir("line_ 2.QD3")); // no file can be written there
     testing::BoxSeen seen;
-    answer_parameters = [this, &seen](QDialog &d) {
-        if (!is_form_dialog(d)) {
-            when_open<QDialog>(answer_parameters); // the file dialog is still closing
-            return;
-        }
-        auto *body = d.findChild<FormView *>();
-        auto *count = qobject_cast<QLineEdit *>(body->widget_of("Text1"));
-        ASSERT_NE(count, nullptr);
-        count->setFocus();
-        count->selectAll();
-        QTest::keyClicks(count, "3");
-        // The box that ends the run, once the soundings before the failing one are written.
-        testing::when_open<QMessageBox>([this, &seen](QMessageBox &box) {
-            seen.text = box.text();
-            seen.icon = box.icon();
-            shot(&box, "res2dinv-write-error");
-            box.button(QMessageBox::Ok)->click();
-        });
-        QTest::mouseClick(body->widget_of("Command1"), Qt::LeftButton);
-    };
-    choose_file(line, [this] { when_open<QDialog>(answer_parameters); });
-    view->action_of("RES2DINV")->trigger();
+    // The box that ends the run, once the soundings before the failing one are written.
+    run_res2dinv(line, "3", [this, &seen](QMessageBox &box) {
+        seen.text = box.text();
+        seen.icon = box.icon();
+        shot(&box, "res2dinv-write-error");
+        box.button(QMessageBox::Ok)->click();
+    });
     EXPECT_EQ(seen.text, "Write protected File...\n" + data.path() +
                              "/line_ 2.QD3\nSoundings written: line_ 1.QD3");
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
