@@ -553,7 +553,10 @@ Basis shown_basis() {
     b.factor = b.array != Array::Dipole && SEV.Check10.Value() == vbChecked ? 2 : 1;
     if (SEV.Marine_floor.Value() == vbChecked)
         b.water = std::max(0.0, user_number(SEV.Reau.Text()).value_or(0.0));
-    b.shifting = b.array == Array::Schlumberger && SEV.lissbox.Value() == vbChecked;
+    // The shifting box is greyed out under the other arrays, yet the compensation a file read or
+    // the last click turned on applies there too (a computation's caption says "shifted").
+    b.shifting =
+        b.array == Array::Schlumberger ? SEV.lissbox.Value() == vbChecked : Shift_Compensation == 1;
     return b;
 }
 
