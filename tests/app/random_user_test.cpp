@@ -53,16 +53,23 @@ std::string crlf(const std::vector<std::string> &lines) {
     return text;
 }
 
-// A QD3 file of the points and layers given (items as written), with its seven texts.
-std::string qd3(const std::vector<std::string> &points, const std::vector<std::string> &layers,
-                const std::vector<std::string> &texts) {
-    std::vector<std::string> lines{std::to_string(points.size()) + ".5"};
-    lines.insert(lines.end(), points.begin(), points.end());
-    for (std::size_t j = 0; j < 20; ++j)
+// A sounding file: its first line, points, layers padded with "0,0,0" to `slots` lines and
+// texts quoted.
+std::string sounding_file(const std::string &head, std::vector<std::string> lines,
+                          const std::vector<std::string> &layers, std::size_t slots,
+                          const std::vector<std::string> &texts) {
+    lines.insert(lines.begin(), head);
+    for (std::size_t j = 0; j < slots; ++j)
         lines.push_back(j < layers.size() ? layers[j] : "0,0,0");
     for (const std::string &t : texts)
         lines.push_back("\"" + t + "\"");
     return crlf(lines);
+}
+
+// A QD3 file of the points and layers given (items as written), with its seven texts.
+std::string qd3(const std::vector<std::string> &points, const std::vector<std::string> &layers,
+                const std::vector<std::string> &texts) {
+    return sounding_file(std::to_string(points.size()) + ".5", points, layers, 20, texts);
 }
 
 // The files a user opens: sound ones of every kind, and ones that are no sounding.
@@ -81,45 +88,15 @@ Files sample_files() {
                           {}, {"shift", "survey S", "", "", "", "", ""})},
         {"dos.SEV", crlf({"SITE 12", "ULMAR 2.1", "1,5,2", "1,1,120,1.5,100,2,0",
                           "2,1,110,2,30,0,0", "3,1,95,3", "4,1,80,4", "5,1,70,5"})},
-        {"old.ESW", crlf({"3",
-                          "15,50,50,52400,668,700",
-                          "25,70,50,26300,1924,700",
-                          "40,120,50,12200,4987,500",
-                          "40,200,0",
-                          "200,0,200",
-                          "0,0,0",
-                          "0,0,0",
-                          "0,0,0",
-                          "0,0,0",
-                          "0,0,0",
-                          "0,0,0",
-                          "0,0,0",
-                          "0,0,0",
-                          "\"esw\"",
-                          "\"\"",
-                          "\"\"",
-                          "\"\"",
-                          "\"\"",
-                          "\"\"",
-                          "\"\""})},
-        {"old.QDE",
-         crlf({"3",       "1000,45", "2000,60", "5000,80", "50,150,0", "200,0,150", "0,0,0",
-               "0,0,0",   "0,0,0",   "0,0,0",   "0,0,0",   "0,0,0",    "0,0,0",     "0,0,0",
-               "\"qde\"", "\"\"",    "\"\"",    "\"\"",    "\"\"",     "\"\"",      "\"\""})},
+        {"old.ESW",
+         sounding_file(
+             "3", {"15,50,50,52400,668,700", "25,70,50,26300,1924,700", "40,120,50,12200,4987,500"},
+             {"40,200,0", "200,0,200"}, 10, {"esw", "", "", "", "", "", ""})},
+        {"old.QDE", sounding_file("3", {"1000,45", "2000,60", "5000,80"}, {"50,150,0", "200,0,150"},
+                                  10, {"qde", "", "", "", "", "", ""})},
         {"garbage.QD3", "this is no sounding\r\n"},
         // A file ending after its comment: the texts it lacks are none.
-        {"short.QD3", crlf({"1.5",      "15,5000,50,524,668,7",
-                            "4000,0,0", "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "\"short\""})},
+        {"short.QD3", sounding_file("1.5", {"15,5000,50,524,668,7"}, {"4000,0,0"}, 20, {"short"})},
         {"many.QD3", qd3(std::vector<std::string>(60, "10,100,0,0,0,0"), {}, texts)},
         {"huge.QD3", qd3({"10,1E+40,0,0,0,0"}, {}, texts)},
         {"abem.VES", test::abem_sample()},
