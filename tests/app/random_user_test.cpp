@@ -1554,21 +1554,20 @@ protected:
                 const bool measured = !trimmed(cell(before.field, r, 3)).empty();
                 const auto rho_before = user_number(cell(before.field, r, 6));
                 const auto rho_now = user_number(cell(now.field, r, 6));
-                const bool rounded_again =
-                    same_cell(cell(before.field, r, 5), cell(now.field, r, 5)) && rho_before &&
-                    rho_now &&
-                    (three_bands(*rho_before) == *rho_now || three_bands(*rho_now) == *rho_before);
                 // The resistivity shown again rounded, or with the digits of a single-precision
                 // number.
-                const bool shown_again =
-                    rounded_again || (rho_before && rho_now &&
-                                      std::fabs(*rho_before - *rho_now) <= 1e-6 * *rho_before &&
-                                      same_cell(cell(before.field, r, 5), cell(now.field, r, 5)));
-                if (shown_again && !Expect_Kept_Rows_Shown_As_Read)
+                const bool rho_shown_again =
+                    rho_before && rho_now &&
+                    (three_bands(*rho_before) == *rho_now || three_bands(*rho_now) == *rho_before ||
+                     std::fabs(*rho_before - *rho_now) <= 1e-6 * *rho_before);
+                const bool rho_as_before =
+                    same_cell(cell(before.field, r, 6), cell(now.field, r, 6)) ||
+                    (rho_shown_again && !Expect_Kept_Rows_Shown_As_Read);
+                if (rho_shown_again && !Expect_Kept_Rows_Shown_As_Read &&
+                    same_cell(cell(before.field, r, 5), cell(now.field, r, 5)))
                     continue;
                 if (!Expect_Kept_K_Through_A_Refused_Computation && stale &&
-                    user_number(cell(now.field, r, 5)) == 0.0 &&
-                    same_cell(cell(before.field, r, 6), cell(now.field, r, 6)))
+                    user_number(cell(now.field, r, 5)) == 0.0 && rho_as_before)
                     continue;
                 // A row of a resistivity alone computed again under another water resistivity.
                 const bool rho_alone = trimmed(cell(before.field, r, 3)).empty();
