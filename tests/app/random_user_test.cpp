@@ -412,8 +412,8 @@ std::string window_text() {
     return all;
 }
 
-std::string shown_caption_file() {
-    const std::string caption = SEV.Caption();
+// The file the window's caption names.
+std::string shown_caption_file(const std::string &caption = SEV.Caption()) {
     const auto open = caption.find(" ["), close = caption.rfind(']');
     return open == std::string::npos || close == std::string::npos
                ? std::string()
@@ -510,6 +510,14 @@ const std::string &cell(const Cells &cells, int r, int c) {
                : none;
 }
 
+std::vector<std::string> file_lines(const std::string &bytes) {
+    std::vector<std::string> lines;
+    std::istringstream in(bytes);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l.substr(0, l.find('\r')));
+    return lines;
+}
+
 // What the rows are computed under, as the window shows it: the array (its column headers), the
 // half array, the water resistivity in effect and the shifting box.
 enum class Array { Schlumberger, Dipole, Wenner };
@@ -596,10 +604,7 @@ struct User_Model {
         pristine = true;
         if (!bytes)
             return;
-        std::istringstream in(*bytes);
-        std::vector<std::string> lines;
-        for (std::string l; std::getline(in, l);)
-            lines.push_back(l.substr(0, l.find('\r')));
+        const auto lines = file_lines(*bytes);
         const int n = lines.empty() ? 0 : static_cast<int>(std::atof(lines[0].c_str()));
         for (int i = 1; i <= std::min(n, 50) && i < static_cast<int>(lines.size()); ++i) {
             const auto parts = split(lines[static_cast<std::size_t>(i)]);
@@ -897,14 +902,6 @@ Layer_Prediction predict_layers(const Cells &g, const User_Model &m) {
     return p;
 }
 
-std::vector<std::string> file_lines(const std::string &bytes) {
-    std::vector<std::string> lines;
-    std::istringstream in(bytes);
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l.substr(0, l.find('\r')));
-    return lines;
-}
-
 // Where a QD3 file differs from the window as it stood before the save and from the model.
 std::string save_differences(const std::string &bytes, const Save_Prediction &points,
                              const Layer_Prediction &layers, const Shot &before,
@@ -939,12 +936,7 @@ std::string save_differences(const std::string &bytes, const Save_Prediction &po
             for (std::size_t k = 0; k < 3 && k < parts.size(); ++k) {
                 const Item e = j < layers.layers.size() ? layers.layers[j][k] : Item{0, 0};
                 const double v = std::atof(parts[k].c_str());
-                if (!holds(v, e) && k < 2)
-                    out << "layer " << j + 1 << " item " << k + 1 << ": file " << parts[k]
-                        << ", expected " << e.value << " (window before \""
-                        << cell(before.model, static_cast<int>(j) + 1, static_cast<int>(k))
-                        << "\"); ";
-                if (k == 2 && !holds(v, e))
+                if (!holds(v, e))
                     out << "layer " << j + 1 << " item " << k + 1 << ": file " << parts[k]
                         << ", expected " << e.value << " (window before \""
                         << cell(before.model, static_cast<int>(j) + 1, static_cast<int>(k))
@@ -985,13 +977,6 @@ bool differs_in_data(const Shot &a, const Shot &b) {
         if (a.boxes[k] != b.boxes[k])
             return true;
     return false;
-}
-
-std::string shown_caption_file_of(const std::string &caption) {
-    const auto open = caption.find(" ["), close = caption.rfind(']');
-    return open == std::string::npos || close == std::string::npos
-               ? std::string()
-               : caption.substr(open + 2, close - open - 2);
 }
 
 // What an action may change, as the user expects it.
@@ -1343,7 +1328,7 @@ protected:
 
         // A sounding replaced: the model starts again from what the user opened. It goes on
         // without a question or on its Yes; on its No once the save wrote the file.
-        const std::string file_now = shown_caption_file_of(now.caption);
+        const std::string file_now = shown_caption_file(now.caption);
         const int answer = host.replace_answer;
         bool refusal_box = false;
         for (const MessageBoxRequest &box : host.boxes)
@@ -1382,7 +1367,7 @@ protected:
             model.file = ends_qd3(*e.opened) ? *e.opened : qd3_file_name(*e.opened);
             model.file_known = true;
         } else if (e.converted && goes_on && !e.bad_input && !e.unfollowed &&
-                   file_now != shown_caption_file_of(before.caption)) {
+                   file_now != shown_caption_file(before.caption)) {
             replaced = true;
             const std::string written = without_extension(file_now) + ".QD3";
             start_from(written, changed_paths.count(written) > 0);
