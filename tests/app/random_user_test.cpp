@@ -552,6 +552,7 @@ struct Item {
 };
 using Items = std::array<Item, 6>; // spacing, ρa, MN/2, ΔV, K, I as the QD3 file holds them
 constexpr std::array<double, 6> item_scale{10, 100, 100, 10, 100, 1};
+constexpr std::array<int, 6> item_column{2, 6, 1, 3, 5, 4}; // the grid column of each
 
 // A value the user gave, in file units: exact where it has no more decimals than the file keeps.
 Item given(double value, double scale) {
@@ -810,7 +811,7 @@ Save_Prediction predict_points(const Cells &f, const User_Model &m, const Basis 
             }
             Items items;
             for (std::size_t k = 0; k < 6; ++k) {
-                const int col = std::array<int, 6>{2, 6, 1, 3, 5, 4}[k];
+                const int col = item_column[k];
                 items[k] = shown_item(cell(f, r, col), item_scale[k], col == 5);
             }
             if (wenner)
@@ -925,7 +926,7 @@ std::string save_differences(const std::string &bytes, const Save_Prediction &po
                     out << "row " << points.rows[static_cast<std::size_t>(i - 1)] << " " << names[k]
                         << ": file " << parts[k] << ", expected " << e.value << " (window before \""
                         << cell(before.field, points.rows[static_cast<std::size_t>(i - 1)],
-                                std::array<int, 6>{2, 6, 1, 3, 5, 4}[k])
+                                item_column[k])
                         << "\"); ";
             }
         }
@@ -1203,7 +1204,7 @@ protected:
                     out << "Save for XL row " << i << " item " << k + 1 << ": \"" << piece
                         << "\", the window \""
                         << cell(shot.field, points.rows[static_cast<std::size_t>(i - 1)],
-                                std::array<int, 6>{2, 6, 1, 3, 5, 4}[k])
+                                item_column[k])
                         << "\"; ";
             }
         }
@@ -1220,22 +1221,18 @@ protected:
         std::ostringstream out;
         const Shot now = shoot();
         const bool changed = now.all != before.all;
-        const auto field_changes = [&](int c0, int c1) {
+        // The cells of columns c0..c1 that changed, in the field grid or the model grid.
+        const auto changes = [&](bool field, int c0, int c1) {
             std::set<std::pair<int, int>> cells;
-            for (int r = 1; r <= 50; ++r)
+            for (int r = 1; r <= (field ? 50 : 20); ++r)
                 for (int c = c0; c <= c1; ++c)
-                    if (!same_cell(cell(before.field, r, c), cell(now.field, r, c)))
+                    if (!same_cell(cell(field ? before.field : before.model, r, c),
+                                   cell(field ? now.field : now.model, r, c)))
                         cells.insert({r, c});
             return cells;
         };
-        const auto model_changes = [&](int c0, int c1) {
-            std::set<std::pair<int, int>> cells;
-            for (int r = 1; r <= 20; ++r)
-                for (int c = c0; c <= c1; ++c)
-                    if (!same_cell(cell(before.model, r, c), cell(now.model, r, c)))
-                        cells.insert({r, c});
-            return cells;
-        };
+        const auto field_changes = [&](int c0, int c1) { return changes(true, c0, c1); };
+        const auto model_changes = [&](int c0, int c1) { return changes(false, c0, c1); };
         const auto name = [](const std::pair<int, int> &rc) {
             return std::to_string(rc.first) + "," + std::to_string(rc.second);
         };
