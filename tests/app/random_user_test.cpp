@@ -1015,6 +1015,14 @@ struct Expected {
     bool picture = false;           // the sheet's picture saved: the name it proposes
 };
 
+// The keys that type a number, its point on the key of the main keyboard.
+std::vector<int> keys_of(const std::string &digits) {
+    std::vector<int> keys;
+    for (char ch : digits)
+        keys.push_back(ch == '.' ? 190 : ch);
+    return keys;
+}
+
 class RandomUser : public ProgramTest {
 protected:
     // One sequence; "" when every check held, else what failed, with the actions that led there.
@@ -1652,10 +1660,7 @@ protected:
                     std::to_string(pick(3) ? 1 + pick(900) : pick(10)) +
                     (pick(2) ? "." + std::to_string(pick(pick(3) ? 10 : 100)) : "");
                 shown = digits;
-                std::vector<int> keys;
-                for (char ch : digits)
-                    keys.push_back(ch == '.' ? 190 : ch);
-                return keys;
+                return keys_of(digits);
             }
             }
         };
@@ -1664,7 +1669,8 @@ protected:
             last_boxes = host.boxes;
             return text;
         };
-        switch (pick(31)) {
+        const int action = pick(31);
+        switch (action) {
         case 0:
         case 1: {
             const std::string name = openable[static_cast<std::size_t>(pick(openable.size()))];
@@ -1725,9 +1731,7 @@ protected:
             if (pick(2)) {
                 // A small value with a decimal, which the file holds in hundredths.
                 shown = std::to_string(1 + pick(9)) + "." + std::to_string(pick(10));
-                keys.clear();
-                for (char ch : shown)
-                    keys.push_back(ch == '.' ? 190 : ch);
+                keys = keys_of(shown);
             }
             for (int key : keys)
                 SEV.Grid1.user_key_down(key);
@@ -1873,18 +1877,16 @@ protected:
                                   : "cancel"));
         }
         case 16:
-            SEV.Calcul_Button.user_click();
-            e.reach = Reach::Computation;
-            return done("compute");
         case 17:
-            SEV.Ajuste_Button.user_click();
+        case 18: {
+            // The model panel's Compute and Fit, and the data page's Compute / fit.
+            CommandButton *buttons[] = {&SEV.Calcul_Button, &SEV.Ajuste_Button, &SEV.Computation};
+            const char *names[] = {"compute", "fit", "compute / fit of the data page"};
+            buttons[action - 16]->user_click();
             e.reach = Reach::Computation;
-            return done("fit");
-        case 18:
-            SEV.Computation.user_click();
-            e.reach = Reach::Computation;
-            e.asked = true;
-            return done("compute / fit of the data page");
+            e.asked = action == 18;
+            return done(names[action - 16]);
+        }
         case 19:
             switch (pick(4)) {
             case 0:
