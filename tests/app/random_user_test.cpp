@@ -122,6 +122,10 @@ Files files_in(const std::string &folder) {
     return files;
 }
 
+bool ends_qd3(const std::string &path) {
+    return path.size() > 4 && path.substr(path.size() - 4) == ".QD3";
+}
+
 // The question asked before the sounding on screen is replaced or the program left.
 bool asks_saved_data(const std::string &text) {
     return text.find("(Have you saved your data ?)") != std::string::npos ||
@@ -199,9 +203,8 @@ public:
         } else {
             std::vector<std::string> qd3s;
             for (const auto &[file, bytes] : files_in(folder_))
-                if (file.size() > 4 && file.substr(file.size() - 4) == ".QD3" &&
-                    file.find("garbage") == std::string::npos && file != "many.QD3" &&
-                    file != "huge.QD3")
+                if (ends_qd3(file) && file.find("garbage") == std::string::npos &&
+                    file != "many.QD3" && file != "huge.QD3")
                     qd3s.push_back(file);
             name = qd3s.empty() ? "s0" : qd3s[static_cast<std::size_t>(roll(qd3s.size()))];
         }
@@ -595,6 +598,11 @@ struct User_Model {
     bool unsaved = false;                              // typing not saved yet
     bool pristine = true;     // nothing done since the sounding was opened, started or saved
     std::optional<Shot> mark; // the window as it was then
+
+    void forget_rows() {
+        for (Model_Row &row : rows)
+            row.state = Row_State::Unknown;
+    }
 
     void start(const Basis &basis, const std::optional<std::string> &bytes) {
         rows = {};
@@ -1129,7 +1137,7 @@ protected:
             // A conversion writes a file that did not exist without asking.
             const bool fresh_conversion = e.converted && was == was_there.end() && !e.bad_input;
             // A save: a save path, or the question's No before the window is replaced.
-            const bool qd3 = name.size() > 4 && name.substr(name.size() - 4) == ".QD3";
+            const bool qd3 = ends_qd3(name);
             const bool saving_first = host.replace_answer == vbNo && path == host.saved_first &&
                                       path != host.chosen_after_pick;
             const bool saved = qd3 && path != host.xl_target &&
@@ -1356,9 +1364,6 @@ protected:
                 model.source = text.size() >= 2 ? text.substr(1, text.size() - 2) : text;
             }
         };
-        const auto ends_qd3 = [](const std::string &path) {
-            return path.size() > 4 && path.substr(path.size() - 4) == ".QD3";
-        };
         bool replaced = false;
         bool unmarked = false; // what the program counts as saved is not the model's to say
         if (e.new_sounding && goes_on) {
@@ -1378,8 +1383,7 @@ protected:
             start_from(written, changed_paths.count(written) > 0);
             if (!changed_paths.count(written)) {
                 // Shown, not written: unsaved, as the program may count it.
-                for (Model_Row &row : model.rows)
-                    row.state = Row_State::Unknown;
+                model.forget_rows();
                 model.source.reset();
                 model.pristine = false;
                 unmarked = true;
@@ -1388,8 +1392,7 @@ protected:
             model.file_known = true;
         } else if (e.unfollowed && changed) {
             start_from(std::nullopt, false);
-            for (Model_Row &row : model.rows)
-                row.state = Row_State::Unknown;
+            model.forget_rows();
             model.file_known = false;
             model.source.reset();
             model.pristine = false;
@@ -1425,8 +1428,7 @@ protected:
                             model.rows[r].basis_known = rows[r].basis_known;
                         } else if (rows[r].state == Row_State::Unknown) {
                             model.rows[r].basis_known = false;
-                        } else if (rows[r].state == Row_State::Unknown && points.unknown)
-                            model.rows[r].items.reset();
+                        }
                 }
         }
 
@@ -1932,8 +1934,7 @@ protected:
             CheckBox &box = pick(2) ? SEV.Check10 : SEV.lissbox;
             box.user_click();
             e.reach = Reach::Anything;
-            for (Model_Row &row : model.rows)
-                row.state = Row_State::Unknown;
+            model.forget_rows();
             return done(box.Name() + " clicked");
         }
         case 23: {
