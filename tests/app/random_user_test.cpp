@@ -314,10 +314,10 @@ double tolerance(const std::string &text, double value, double file_step) {
     return shown + file_step / 2 + 1e-6 * std::fabs(value) + 1e-9;
 }
 
-std::vector<std::string> split(const std::string &line) {
+std::vector<std::string> split(const std::string &line, char separator = ',') {
     std::vector<std::string> items;
     std::stringstream in(line);
-    for (std::string item; std::getline(in, item, ',');)
+    for (std::string item; std::getline(in, item, separator);)
         items.push_back(item);
     return items;
 }
@@ -1397,10 +1397,7 @@ protected:
             model.source.reset();
             model.pristine = false;
         } else if (e.reach == Reach::Anything && changed) {
-            for (int r = 1; r <= 50; ++r)
-                for (int c = 1; c <= 6; ++c)
-                    if (!same_cell(cell(before.field, r, c), cell(now.field, r, c)))
-                        model.rows[static_cast<std::size_t>(r)].state = Row_State::Unknown;
+            forget_changed_rows(before, now);
             model.layer_typed = {};
         }
 
@@ -1479,13 +1476,7 @@ protected:
         std::ostringstream out;
         // Rows that moved or left the grid: the model no longer knows them.
         if (points.unknown || points.refused) {
-            for (int r = 1; r <= 50; ++r) {
-                bool moved = false;
-                for (int c = 1; c <= 6; ++c)
-                    moved = moved || !same_cell(cell(before.field, r, c), cell(now.field, r, c));
-                if (moved)
-                    model.rows[static_cast<std::size_t>(r)].state = Row_State::Unknown;
-            }
+            forget_changed_rows(before, now);
             return {};
         }
         std::vector<double> spacings;
@@ -1607,10 +1598,7 @@ protected:
             return "the sheet holds " + std::to_string(rows.size()) + " points, the window " +
                    std::to_string(points.points.size()) + "; ";
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            std::vector<std::string> cells;
-            std::stringstream in(rows[i]);
-            for (std::string c; std::getline(in, c, '|');)
-                cells.push_back(c);
+            const auto cells = split(rows[i], '|');
             const Item &rho = points.points[i][1];
             const double sheet_rho = user_number(cells.empty() ? "" : cells.back()).value_or(-1);
             if (!holds(sheet_rho * 100, rho))
@@ -1618,6 +1606,14 @@ protected:
                     << cell(before.field, points.rows[i], 6) << "\"; ";
         }
         return out.str();
+    }
+
+    // The rows whose cells changed: the model no longer knows them.
+    void forget_changed_rows(const Shot &before, const Shot &now) {
+        for (int r = 1; r <= 50; ++r)
+            for (int c = 1; c <= 6; ++c)
+                if (!same_cell(cell(before.field, r, c), cell(now.field, r, c)))
+                    model.rows[static_cast<std::size_t>(r)].state = Row_State::Unknown;
     }
 
     // Rows of the model move with a field line inserted or deleted at `line`.
