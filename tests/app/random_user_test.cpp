@@ -138,17 +138,12 @@ bool leaving_question(const std::string &text) {
             text.find("quitter") != std::string::npos || text.find("salir") != std::string::npos);
 }
 
-// Answers every box and dialog as a user might, and notes the files the user let change.
-class Random_User_Host : public DialogHost {
-public:
-    Random_User_Host(std::mt19937_64 &rng, std::string folder)
-        : rng_(rng), folder_(std::move(folder)) {}
-
+// What the dialogs of one action noted: forgotten before the next action.
+struct Action_Notes {
     std::optional<std::string> next_open; // the file the action will pick in an open dialog
     std::set<std::string> allowed;        // the files the user let change in this action
     std::set<std::string> asked_targets;  // the files a save may ask about in this action
     std::vector<std::string> log;         // every box, for a failure's report
-    std::vector<std::string> faults;      // what the boxes themselves showed wrong
     std::vector<MessageBoxRequest> boxes; // every box of this action
     int replace_answer = 0;               // the answer to "Have you saved your data ?", 0: none
     std::string xl_target;                // the export a Save for XL dialog named
@@ -159,6 +154,15 @@ public:
     std::string chosen_after_pick;        // a save dialog's file once a file was picked
     bool save_cancelled = false;          // a save dialog cancelled in this action
     std::string proposed;                 // the name an input box proposed
+};
+
+// Answers every box and dialog as a user might, and notes the files the user let change.
+class Random_User_Host : public DialogHost, public Action_Notes {
+public:
+    Random_User_Host(std::mt19937_64 &rng, std::string folder)
+        : rng_(rng), folder_(std::move(folder)) {}
+
+    std::vector<std::string> faults; // what the boxes themselves showed wrong
 
     int message_box(const MessageBoxRequest &r) override {
         boxes.push_back(r);
@@ -1063,20 +1067,7 @@ protected:
             const Files before = files_in(dir);
             const Shot shot = shoot();
             const Basis basis = shown_basis();
-            host.allowed.clear();
-            host.asked_targets.clear();
-            host.log.clear();
-            host.next_open.reset();
-            host.boxes.clear();
-            host.replace_answer = 0;
-            host.xl_target.clear();
-            host.chosen.clear();
-            host.confirmed.clear();
-            host.saved_first.clear();
-            host.picked = false;
-            host.chosen_after_pick.clear();
-            host.save_cancelled = false;
-            host.proposed.clear();
+            static_cast<Action_Notes &>(host) = {};
             // A save may ask only about the file the window names.
             if (model.file_known && model.file)
                 host.asked_targets.insert(*model.file);
