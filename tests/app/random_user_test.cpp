@@ -762,6 +762,17 @@ bool measured_cell(const Cells &f, int r) {
     return false;
 }
 
+template <class Prediction> Prediction unknown_because(Prediction p, std::string why) {
+    p.unknown = true;
+    p.why = std::move(why);
+    return p;
+}
+template <class Prediction> Prediction refused_because(Prediction p, std::string why) {
+    p.refused = true;
+    p.why = std::move(why);
+    return p;
+}
+
 Save_Prediction predict_points(const Cells &f, const User_Model &m, const Basis &basis) {
     Save_Prediction s;
     const bool wenner = basis.array == Array::Wenner;
@@ -772,37 +783,28 @@ Save_Prediction predict_points(const Cells &f, const User_Model &m, const Basis 
         const Model_Row &row = m.rows[static_cast<std::size_t>(r)];
         if (row.inserted && !measured_cell(f, r) && trimmed(cell(f, r, 1)).empty() &&
             (trimmed(cell(f, r, 2)).empty() || user_number(cell(f, r, 2)) == 1.0)) {
-            s.unknown = true; // a line inserted and left empty leaves the grid
-            s.why = "an empty inserted line";
-            return s;
+            // A line inserted and left empty leaves the grid.
+            return unknown_because(s, "an empty inserted line");
         }
         const double a = user_number(cell(f, r, 2)).value_or(-1);
         for (double earlier : spacings)
             repeated = repeated || earlier == a;
         if (row.state == Row_State::Unknown) {
-            s.unknown = true;
-            s.why = "row " + std::to_string(r) + " not known";
-            return s;
+            return unknown_because(s, "row " + std::to_string(r) + " not known");
         }
         if (row.state == Row_State::Typed) {
             const Row_Prediction p = predict_typed(f, r, basis, basis.shifting && repeated);
             if (p.kind == Row_Prediction::Refused) {
-                s.refused = true;
-                s.why = p.why;
-                return s;
+                return refused_because(s, p.why);
             }
             if (p.kind == Row_Prediction::Unknown) {
-                s.unknown = true;
-                s.why = p.why;
-                return s;
+                return unknown_because(s, p.why);
             }
             if (p.kind == Row_Prediction::End)
                 break;
             // A typed row is sorted among its neighbours by spacing: not the model's to place.
             if (!spacings.empty() && a < spacings.back()) {
-                s.unknown = true;
-                s.why = "a typed row out of order";
-                return s;
+                return unknown_because(s, "a typed row out of order");
             }
             s.points.push_back(p.items);
         } else {
@@ -811,15 +813,11 @@ Save_Prediction predict_points(const Cells &f, const User_Model &m, const Basis 
             if (a <= 0 || !rho || *rho <= 0) {
                 if (a == 0 || trimmed(cell(f, r, 2)).empty())
                     break;
-                s.unknown = true;
-                s.why = "a kept row without resistivity";
-                return s;
+                return unknown_because(s, "a kept row without resistivity");
             }
             if (r > 1 && m.rows[static_cast<std::size_t>(r - 1)].state == Row_State::Typed &&
                 a < spacings.back()) {
-                s.unknown = true;
-                s.why = "a typed row out of order";
-                return s;
+                return unknown_because(s, "a typed row out of order");
             }
             Items items;
             for (std::size_t k = 0; k < 6; ++k) {
@@ -845,9 +843,8 @@ Save_Prediction predict_points(const Cells &f, const User_Model &m, const Basis 
         spacings.push_back(a);
     }
     if (r > 50) {
-        s.unknown = true; // a 51st point may stay beyond the grid
-        s.why = "a full grid";
-        return s;
+        // A 51st point may stay beyond the grid.
+        return unknown_because(s, "a full grid");
     }
     for (int below = r; below <= 50; ++below)
         if (measured_cell(f, below)) {
@@ -871,23 +868,18 @@ Layer_Prediction predict_layers(const Cells &g, const User_Model &m) {
     for (int j = 1; j <= 20; ++j) {
         const std::string rho = trimmed(cell(g, j, 0)), h = trimmed(cell(g, j, 1));
         if (rho.size() > 12 || h.size() > 12) {
-            p.unknown = true;
-            p.why = "a value too long to hold";
-            return p;
+            return unknown_because(p, "a value too long to hold");
         }
         if (user_number(rho).value_or(0) > 0)
             last = j;
     }
     for (int j = last + 1; j <= 20; ++j)
         if (!trimmed(cell(g, j, 0)).empty() || !trimmed(cell(g, j, 1)).empty()) {
-            p.unknown = true; // values below the last resistivity: the program's reading
-            p.why = "a value below the last layer";
-            return p;
+            // Values below the last resistivity: the program's reading.
+            return unknown_because(p, "a value below the last layer");
         }
     if (last > 0 && !trimmed(cell(g, last, 1)).empty()) {
-        p.unknown = true;
-        p.why = "a thickness on the last layer";
-        return p;
+        return unknown_because(p, "a thickness on the last layer");
     }
     double depth = 0, depth_slack = 0;
     for (int j = 1; j <= last; ++j) {
