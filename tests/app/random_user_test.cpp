@@ -1253,14 +1253,7 @@ protected:
         }
 
         switch (e.reach) {
-        case Reach::Nothing:
-            if (changed)
-                for (const auto &rc : field_changes(1, 6))
-                    out << "field cell " << name(rc) << " changed; ";
-            for (const auto &rc : model_changes(0, 1))
-                out << "model cell " << name(rc) << " changed; ";
-            no_box_changed({});
-            break;
+        case Reach::Nothing: // no cell and no box listed
         case Reach::Cells:
             for (const auto &rc : field_changes(1, 6))
                 if (!e.field_cells.count(rc))
