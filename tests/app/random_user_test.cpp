@@ -1947,24 +1947,24 @@ protected:
                         std::to_string(c));
         }
         case 24:
-            SEV.NRecord.user_click();
-            e.save = true;
-            e.reach = Reach::Computation;
-            return done("File Save (Ctrl+S)");
         case 25:
+        case 26:
             e.save = true;
             e.reach = Reach::Computation;
+            if (action == 24) {
+                SEV.NRecord.user_click();
+                return done("File Save (Ctrl+S)");
+            }
+            if (action == 26) {
+                SEV.SaveButton.user_click();
+                return done("data page save");
+            }
             if (pick(2)) {
                 SEV.Toolbar1.user_click_button("save");
                 return done("toolbar save");
             }
             SEV.Record_Button.user_click();
             return done("model panel save");
-        case 26:
-            e.save = true;
-            e.reach = Reach::Computation;
-            SEV.SaveButton.user_click();
-            return done("data page save");
         case 27:
             e.xl = true;
             e.reach = Reach::Computation;
