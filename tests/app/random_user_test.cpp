@@ -53,16 +53,23 @@ std::string crlf(const std::vector<std::string> &lines) {
     return text;
 }
 
-// A QD3 file of the points and layers given (items as written), with its seven texts.
-std::string qd3(const std::vector<std::string> &points, const std::vector<std::string> &layers,
-                const std::vector<std::string> &texts) {
-    std::vector<std::string> lines{std::to_string(points.size()) + ".5"};
-    lines.insert(lines.end(), points.begin(), points.end());
-    for (std::size_t j = 0; j < 20; ++j)
+// A sounding file: its first line, points, layers padded with "0,0,0" to `slots` lines and
+// texts quoted.
+std::string sounding_file(const std::string &head, std::vector<std::string> lines,
+                          const std::vector<std::string> &layers, std::size_t slots,
+                          const std::vector<std::string> &texts) {
+    lines.insert(lines.begin(), head);
+    for (std::size_t j = 0; j < slots; ++j)
         lines.push_back(j < layers.size() ? layers[j] : "0,0,0");
     for (const std::string &t : texts)
         lines.push_back("\"" + t + "\"");
     return crlf(lines);
+}
+
+// A QD3 file of the points and layers given (items as written), with its seven texts.
+std::string qd3(const std::vector<std::string> &points, const std::vector<std::string> &layers,
+                const std::vector<std::string> &texts) {
+    return sounding_file(std::to_string(points.size()) + ".5", points, layers, 20, texts);
 }
 
 // The files a user opens: sound ones of every kind, and ones that are no sounding.
@@ -81,45 +88,15 @@ Files sample_files() {
                           {}, {"shift", "survey S", "", "", "", "", ""})},
         {"dos.SEV", crlf({"SITE 12", "ULMAR 2.1", "1,5,2", "1,1,120,1.5,100,2,0",
                           "2,1,110,2,30,0,0", "3,1,95,3", "4,1,80,4", "5,1,70,5"})},
-        {"old.ESW", crlf({"3",
-                          "15,50,50,52400,668,700",
-                          "25,70,50,26300,1924,700",
-                          "40,120,50,12200,4987,500",
-                          "40,200,0",
-                          "200,0,200",
-                          "0,0,0",
-                          "0,0,0",
-                          "0,0,0",
-                          "0,0,0",
-                          "0,0,0",
-                          "0,0,0",
-                          "0,0,0",
-                          "0,0,0",
-                          "\"esw\"",
-                          "\"\"",
-                          "\"\"",
-                          "\"\"",
-                          "\"\"",
-                          "\"\"",
-                          "\"\""})},
-        {"old.QDE",
-         crlf({"3",       "1000,45", "2000,60", "5000,80", "50,150,0", "200,0,150", "0,0,0",
-               "0,0,0",   "0,0,0",   "0,0,0",   "0,0,0",   "0,0,0",    "0,0,0",     "0,0,0",
-               "\"qde\"", "\"\"",    "\"\"",    "\"\"",    "\"\"",     "\"\"",      "\"\""})},
+        {"old.ESW",
+         sounding_file(
+             "3", {"15,50,50,52400,668,700", "25,70,50,26300,1924,700", "40,120,50,12200,4987,500"},
+             {"40,200,0", "200,0,200"}, 10, {"esw", "", "", "", "", "", ""})},
+        {"old.QDE", sounding_file("3", {"1000,45", "2000,60", "5000,80"}, {"50,150,0", "200,0,150"},
+                                  10, {"qde", "", "", "", "", "", ""})},
         {"garbage.QD3", "this is no sounding\r\n"},
         // A file ending after its comment: the texts it lacks are none.
-        {"short.QD3", crlf({"1.5",      "15,5000,50,524,668,7",
-                            "4000,0,0", "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "0,0,0",    "0,0,0",
-                            "\"short\""})},
+        {"short.QD3", sounding_file("1.5", {"15,5000,50,524,668,7"}, {"4000,0,0"}, 20, {"short"})},
         {"many.QD3", qd3(std::vector<std::string>(60, "10,100,0,0,0,0"), {}, texts)},
         {"huge.QD3", qd3({"10,1E+40,0,0,0,0"}, {}, texts)},
         {"abem.VES", test::abem_sample()},
@@ -145,6 +122,10 @@ Files files_in(const std::string &folder) {
     return files;
 }
 
+bool ends_qd3(const std::string &path) {
+    return path.size() > 4 && path.substr(path.size() - 4) == ".QD3";
+}
+
 // The question asked before the sounding on screen is replaced or the program left.
 bool asks_saved_data(const std::string &text) {
     return text.find("(Have you saved your data ?)") != std::string::npos ||
@@ -157,17 +138,12 @@ bool leaving_question(const std::string &text) {
             text.find("quitter") != std::string::npos || text.find("salir") != std::string::npos);
 }
 
-// Answers every box and dialog as a user might, and notes the files the user let change.
-class Random_User_Host : public DialogHost {
-public:
-    Random_User_Host(std::mt19937_64 &rng, std::string folder)
-        : rng_(rng), folder_(std::move(folder)) {}
-
+// What the dialogs of one action noted: forgotten before the next action.
+struct Action_Notes {
     std::optional<std::string> next_open; // the file the action will pick in an open dialog
     std::set<std::string> allowed;        // the files the user let change in this action
     std::set<std::string> asked_targets;  // the files a save may ask about in this action
     std::vector<std::string> log;         // every box, for a failure's report
-    std::vector<std::string> faults;      // what the boxes themselves showed wrong
     std::vector<MessageBoxRequest> boxes; // every box of this action
     int replace_answer = 0;               // the answer to "Have you saved your data ?", 0: none
     std::string xl_target;                // the export a Save for XL dialog named
@@ -178,6 +154,15 @@ public:
     std::string chosen_after_pick;        // a save dialog's file once a file was picked
     bool save_cancelled = false;          // a save dialog cancelled in this action
     std::string proposed;                 // the name an input box proposed
+};
+
+// Answers every box and dialog as a user might, and notes the files the user let change.
+class Random_User_Host : public DialogHost, public Action_Notes {
+public:
+    Random_User_Host(std::mt19937_64 &rng, std::string folder)
+        : rng_(rng), folder_(std::move(folder)) {}
+
+    std::vector<std::string> faults; // what the boxes themselves showed wrong
 
     int message_box(const MessageBoxRequest &r) override {
         boxes.push_back(r);
@@ -222,9 +207,8 @@ public:
         } else {
             std::vector<std::string> qd3s;
             for (const auto &[file, bytes] : files_in(folder_))
-                if (file.size() > 4 && file.substr(file.size() - 4) == ".QD3" &&
-                    file.find("garbage") == std::string::npos && file != "many.QD3" &&
-                    file != "huge.QD3")
+                if (ends_qd3(file) && file.find("garbage") == std::string::npos &&
+                    file != "many.QD3" && file != "huge.QD3")
                     qd3s.push_back(file);
             name = qd3s.empty() ? "s0" : qd3s[static_cast<std::size_t>(roll(qd3s.size()))];
         }
@@ -334,10 +318,10 @@ double tolerance(const std::string &text, double value, double file_step) {
     return shown + file_step / 2 + 1e-6 * std::fabs(value) + 1e-9;
 }
 
-std::vector<std::string> split(const std::string &line) {
+std::vector<std::string> split(const std::string &line, char separator = ',') {
     std::vector<std::string> items;
     std::stringstream in(line);
-    for (std::string item; std::getline(in, item, ',');)
+    for (std::string item; std::getline(in, item, separator);)
         items.push_back(item);
     return items;
 }
@@ -435,8 +419,8 @@ std::string window_text() {
     return all;
 }
 
-std::string shown_caption_file() {
-    const std::string caption = SEV.Caption();
+// The file the window's caption names.
+std::string shown_caption_file(const std::string &caption = SEV.Caption()) {
     const auto open = caption.find(" ["), close = caption.rfind(']');
     return open == std::string::npos || close == std::string::npos
                ? std::string()
@@ -533,6 +517,14 @@ const std::string &cell(const Cells &cells, int r, int c) {
                : none;
 }
 
+std::vector<std::string> file_lines(const std::string &bytes) {
+    std::vector<std::string> lines;
+    std::istringstream in(bytes);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l.substr(0, l.find('\r')));
+    return lines;
+}
+
 // What the rows are computed under, as the window shows it: the array (its column headers), the
 // half array, the water resistivity in effect and the shifting box.
 enum class Array { Schlumberger, Dipole, Wenner };
@@ -553,7 +545,10 @@ Basis shown_basis() {
     b.factor = b.array != Array::Dipole && SEV.Check10.Value() == vbChecked ? 2 : 1;
     if (SEV.Marine_floor.Value() == vbChecked)
         b.water = std::max(0.0, user_number(SEV.Reau.Text()).value_or(0.0));
-    b.shifting = b.array == Array::Schlumberger && SEV.lissbox.Value() == vbChecked;
+    // The shifting box is greyed out under the other arrays, yet the compensation a file read or
+    // the last click turned on applies there too (a computation's caption says "shifted").
+    b.shifting =
+        b.array == Array::Schlumberger ? SEV.lissbox.Value() == vbChecked : Shift_Compensation == 1;
     return b;
 }
 
@@ -564,6 +559,7 @@ struct Item {
 };
 using Items = std::array<Item, 6>; // spacing, ρa, MN/2, ΔV, K, I as the QD3 file holds them
 constexpr std::array<double, 6> item_scale{10, 100, 100, 10, 100, 1};
+constexpr std::array<int, 6> item_column{2, 6, 1, 3, 5, 4}; // the grid column of each
 
 // A value the user gave, in file units: exact where it has no more decimals than the file keeps.
 Item given(double value, double scale) {
@@ -607,6 +603,11 @@ struct User_Model {
     bool pristine = true;     // nothing done since the sounding was opened, started or saved
     std::optional<Shot> mark; // the window as it was then
 
+    void forget_rows() {
+        for (Model_Row &row : rows)
+            row.state = Row_State::Unknown;
+    }
+
     void start(const Basis &basis, const std::optional<std::string> &bytes) {
         rows = {};
         layer_typed = {};
@@ -616,10 +617,7 @@ struct User_Model {
         pristine = true;
         if (!bytes)
             return;
-        std::istringstream in(*bytes);
-        std::vector<std::string> lines;
-        for (std::string l; std::getline(in, l);)
-            lines.push_back(l.substr(0, l.find('\r')));
+        const auto lines = file_lines(*bytes);
         const int n = lines.empty() ? 0 : static_cast<int>(std::atof(lines[0].c_str()));
         for (int i = 1; i <= std::min(n, 50) && i < static_cast<int>(lines.size()); ++i) {
             const auto parts = split(lines[static_cast<std::size_t>(i)]);
@@ -764,6 +762,17 @@ bool measured_cell(const Cells &f, int r) {
     return false;
 }
 
+template <class Prediction> Prediction unknown_because(Prediction p, std::string why) {
+    p.unknown = true;
+    p.why = std::move(why);
+    return p;
+}
+template <class Prediction> Prediction refused_because(Prediction p, std::string why) {
+    p.refused = true;
+    p.why = std::move(why);
+    return p;
+}
+
 Save_Prediction predict_points(const Cells &f, const User_Model &m, const Basis &basis) {
     Save_Prediction s;
     const bool wenner = basis.array == Array::Wenner;
@@ -774,37 +783,28 @@ Save_Prediction predict_points(const Cells &f, const User_Model &m, const Basis 
         const Model_Row &row = m.rows[static_cast<std::size_t>(r)];
         if (row.inserted && !measured_cell(f, r) && trimmed(cell(f, r, 1)).empty() &&
             (trimmed(cell(f, r, 2)).empty() || user_number(cell(f, r, 2)) == 1.0)) {
-            s.unknown = true; // a line inserted and left empty leaves the grid
-            s.why = "an empty inserted line";
-            return s;
+            // A line inserted and left empty leaves the grid.
+            return unknown_because(s, "an empty inserted line");
         }
         const double a = user_number(cell(f, r, 2)).value_or(-1);
         for (double earlier : spacings)
             repeated = repeated || earlier == a;
         if (row.state == Row_State::Unknown) {
-            s.unknown = true;
-            s.why = "row " + std::to_string(r) + " not known";
-            return s;
+            return unknown_because(s, "row " + std::to_string(r) + " not known");
         }
         if (row.state == Row_State::Typed) {
             const Row_Prediction p = predict_typed(f, r, basis, basis.shifting && repeated);
             if (p.kind == Row_Prediction::Refused) {
-                s.refused = true;
-                s.why = p.why;
-                return s;
+                return refused_because(s, p.why);
             }
             if (p.kind == Row_Prediction::Unknown) {
-                s.unknown = true;
-                s.why = p.why;
-                return s;
+                return unknown_because(s, p.why);
             }
             if (p.kind == Row_Prediction::End)
                 break;
             // A typed row is sorted among its neighbours by spacing: not the model's to place.
             if (!spacings.empty() && a < spacings.back()) {
-                s.unknown = true;
-                s.why = "a typed row out of order";
-                return s;
+                return unknown_because(s, "a typed row out of order");
             }
             s.points.push_back(p.items);
         } else {
@@ -813,19 +813,15 @@ Save_Prediction predict_points(const Cells &f, const User_Model &m, const Basis 
             if (a <= 0 || !rho || *rho <= 0) {
                 if (a == 0 || trimmed(cell(f, r, 2)).empty())
                     break;
-                s.unknown = true;
-                s.why = "a kept row without resistivity";
-                return s;
+                return unknown_because(s, "a kept row without resistivity");
             }
             if (r > 1 && m.rows[static_cast<std::size_t>(r - 1)].state == Row_State::Typed &&
                 a < spacings.back()) {
-                s.unknown = true;
-                s.why = "a typed row out of order";
-                return s;
+                return unknown_because(s, "a typed row out of order");
             }
             Items items;
             for (std::size_t k = 0; k < 6; ++k) {
-                const int col = std::array<int, 6>{2, 6, 1, 3, 5, 4}[k];
+                const int col = item_column[k];
                 items[k] = shown_item(cell(f, r, col), item_scale[k], col == 5);
             }
             if (wenner)
@@ -847,9 +843,8 @@ Save_Prediction predict_points(const Cells &f, const User_Model &m, const Basis 
         spacings.push_back(a);
     }
     if (r > 50) {
-        s.unknown = true; // a 51st point may stay beyond the grid
-        s.why = "a full grid";
-        return s;
+        // A 51st point may stay beyond the grid.
+        return unknown_because(s, "a full grid");
     }
     for (int below = r; below <= 50; ++below)
         if (measured_cell(f, below)) {
@@ -873,23 +868,18 @@ Layer_Prediction predict_layers(const Cells &g, const User_Model &m) {
     for (int j = 1; j <= 20; ++j) {
         const std::string rho = trimmed(cell(g, j, 0)), h = trimmed(cell(g, j, 1));
         if (rho.size() > 12 || h.size() > 12) {
-            p.unknown = true;
-            p.why = "a value too long to hold";
-            return p;
+            return unknown_because(p, "a value too long to hold");
         }
         if (user_number(rho).value_or(0) > 0)
             last = j;
     }
     for (int j = last + 1; j <= 20; ++j)
         if (!trimmed(cell(g, j, 0)).empty() || !trimmed(cell(g, j, 1)).empty()) {
-            p.unknown = true; // values below the last resistivity: the program's reading
-            p.why = "a value below the last layer";
-            return p;
+            // Values below the last resistivity: the program's reading.
+            return unknown_because(p, "a value below the last layer");
         }
     if (last > 0 && !trimmed(cell(g, last, 1)).empty()) {
-        p.unknown = true;
-        p.why = "a thickness on the last layer";
-        return p;
+        return unknown_because(p, "a thickness on the last layer");
     }
     double depth = 0, depth_slack = 0;
     for (int j = 1; j <= last; ++j) {
@@ -917,14 +907,6 @@ Layer_Prediction predict_layers(const Cells &g, const User_Model &m) {
     return p;
 }
 
-std::vector<std::string> file_lines(const std::string &bytes) {
-    std::vector<std::string> lines;
-    std::istringstream in(bytes);
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l.substr(0, l.find('\r')));
-    return lines;
-}
-
 // Where a QD3 file differs from the window as it stood before the save and from the model.
 std::string save_differences(const std::string &bytes, const Save_Prediction &points,
                              const Layer_Prediction &layers, const Shot &before,
@@ -948,7 +930,7 @@ std::string save_differences(const std::string &bytes, const Save_Prediction &po
                     out << "row " << points.rows[static_cast<std::size_t>(i - 1)] << " " << names[k]
                         << ": file " << parts[k] << ", expected " << e.value << " (window before \""
                         << cell(before.field, points.rows[static_cast<std::size_t>(i - 1)],
-                                std::array<int, 6>{2, 6, 1, 3, 5, 4}[k])
+                                item_column[k])
                         << "\"); ";
             }
         }
@@ -959,12 +941,7 @@ std::string save_differences(const std::string &bytes, const Save_Prediction &po
             for (std::size_t k = 0; k < 3 && k < parts.size(); ++k) {
                 const Item e = j < layers.layers.size() ? layers.layers[j][k] : Item{0, 0};
                 const double v = std::atof(parts[k].c_str());
-                if (!holds(v, e) && k < 2)
-                    out << "layer " << j + 1 << " item " << k + 1 << ": file " << parts[k]
-                        << ", expected " << e.value << " (window before \""
-                        << cell(before.model, static_cast<int>(j) + 1, static_cast<int>(k))
-                        << "\"); ";
-                if (k == 2 && !holds(v, e))
+                if (!holds(v, e))
                     out << "layer " << j + 1 << " item " << k + 1 << ": file " << parts[k]
                         << ", expected " << e.value << " (window before \""
                         << cell(before.model, static_cast<int>(j) + 1, static_cast<int>(k))
@@ -1007,13 +984,6 @@ bool differs_in_data(const Shot &a, const Shot &b) {
     return false;
 }
 
-std::string shown_caption_file_of(const std::string &caption) {
-    const auto open = caption.find(" ["), close = caption.rfind(']');
-    return open == std::string::npos || close == std::string::npos
-               ? std::string()
-               : caption.substr(open + 2, close - open - 2);
-}
-
 // What an action may change, as the user expects it.
 enum class Reach {
     Nothing,     // no cell, no box
@@ -1049,6 +1019,14 @@ struct Expected {
     bool picture = false;           // the sheet's picture saved: the name it proposes
 };
 
+// The keys that type a number, its point on the key of the main keyboard.
+std::vector<int> keys_of(const std::string &digits) {
+    std::vector<int> keys;
+    for (char ch : digits)
+        keys.push_back(ch == '.' ? 190 : ch);
+    return keys;
+}
+
 class RandomUser : public ProgramTest {
 protected:
     // One sequence; "" when every check held, else what failed, with the actions that led there.
@@ -1081,20 +1059,7 @@ protected:
             const Files before = files_in(dir);
             const Shot shot = shoot();
             const Basis basis = shown_basis();
-            host.allowed.clear();
-            host.asked_targets.clear();
-            host.log.clear();
-            host.next_open.reset();
-            host.boxes.clear();
-            host.replace_answer = 0;
-            host.xl_target.clear();
-            host.chosen.clear();
-            host.confirmed.clear();
-            host.saved_first.clear();
-            host.picked = false;
-            host.chosen_after_pick.clear();
-            host.save_cancelled = false;
-            host.proposed.clear();
+            static_cast<Action_Notes &>(host) = {};
             // A save may ask only about the file the window names.
             if (model.file_known && model.file)
                 host.asked_targets.insert(*model.file);
@@ -1155,7 +1120,7 @@ protected:
             // A conversion writes a file that did not exist without asking.
             const bool fresh_conversion = e.converted && was == was_there.end() && !e.bad_input;
             // A save: a save path, or the question's No before the window is replaced.
-            const bool qd3 = name.size() > 4 && name.substr(name.size() - 4) == ".QD3";
+            const bool qd3 = ends_qd3(name);
             const bool saving_first = host.replace_answer == vbNo && path == host.saved_first &&
                                       path != host.chosen_after_pick;
             const bool saved = qd3 && path != host.xl_target &&
@@ -1238,7 +1203,7 @@ protected:
                     out << "Save for XL row " << i << " item " << k + 1 << ": \"" << piece
                         << "\", the window \""
                         << cell(shot.field, points.rows[static_cast<std::size_t>(i - 1)],
-                                std::array<int, 6>{2, 6, 1, 3, 5, 4}[k])
+                                item_column[k])
                         << "\"; ";
             }
         }
@@ -1255,22 +1220,18 @@ protected:
         std::ostringstream out;
         const Shot now = shoot();
         const bool changed = now.all != before.all;
-        const auto field_changes = [&](int c0, int c1) {
+        // The cells of columns c0..c1 that changed, in the field grid or the model grid.
+        const auto changes = [&](bool field, int c0, int c1) {
             std::set<std::pair<int, int>> cells;
-            for (int r = 1; r <= 50; ++r)
+            for (int r = 1; r <= (field ? 50 : 20); ++r)
                 for (int c = c0; c <= c1; ++c)
-                    if (!same_cell(cell(before.field, r, c), cell(now.field, r, c)))
+                    if (!same_cell(cell(field ? before.field : before.model, r, c),
+                                   cell(field ? now.field : now.model, r, c)))
                         cells.insert({r, c});
             return cells;
         };
-        const auto model_changes = [&](int c0, int c1) {
-            std::set<std::pair<int, int>> cells;
-            for (int r = 1; r <= 20; ++r)
-                for (int c = c0; c <= c1; ++c)
-                    if (!same_cell(cell(before.model, r, c), cell(now.model, r, c)))
-                        cells.insert({r, c});
-            return cells;
-        };
+        const auto field_changes = [&](int c0, int c1) { return changes(true, c0, c1); };
+        const auto model_changes = [&](int c0, int c1) { return changes(false, c0, c1); };
         const auto name = [](const std::pair<int, int> &rc) {
             return std::to_string(rc.first) + "," + std::to_string(rc.second);
         };
@@ -1292,14 +1253,7 @@ protected:
         }
 
         switch (e.reach) {
-        case Reach::Nothing:
-            if (changed)
-                for (const auto &rc : field_changes(1, 6))
-                    out << "field cell " << name(rc) << " changed; ";
-            for (const auto &rc : model_changes(0, 1))
-                out << "model cell " << name(rc) << " changed; ";
-            no_box_changed({});
-            break;
+        case Reach::Nothing: // no cell and no box listed
         case Reach::Cells:
             for (const auto &rc : field_changes(1, 6))
                 if (!e.field_cells.count(rc))
@@ -1363,7 +1317,7 @@ protected:
 
         // A sounding replaced: the model starts again from what the user opened. It goes on
         // without a question or on its Yes; on its No once the save wrote the file.
-        const std::string file_now = shown_caption_file_of(now.caption);
+        const std::string file_now = shown_caption_file(now.caption);
         const int answer = host.replace_answer;
         bool refusal_box = false;
         for (const MessageBoxRequest &box : host.boxes)
@@ -1386,9 +1340,6 @@ protected:
                 model.source = text.size() >= 2 ? text.substr(1, text.size() - 2) : text;
             }
         };
-        const auto ends_qd3 = [](const std::string &path) {
-            return path.size() > 4 && path.substr(path.size() - 4) == ".QD3";
-        };
         bool replaced = false;
         bool unmarked = false; // what the program counts as saved is not the model's to say
         if (e.new_sounding && goes_on) {
@@ -1402,14 +1353,13 @@ protected:
             model.file = ends_qd3(*e.opened) ? *e.opened : qd3_file_name(*e.opened);
             model.file_known = true;
         } else if (e.converted && goes_on && !e.bad_input && !e.unfollowed &&
-                   file_now != shown_caption_file_of(before.caption)) {
+                   file_now != shown_caption_file(before.caption)) {
             replaced = true;
             const std::string written = without_extension(file_now) + ".QD3";
             start_from(written, changed_paths.count(written) > 0);
             if (!changed_paths.count(written)) {
                 // Shown, not written: unsaved, as the program may count it.
-                for (Model_Row &row : model.rows)
-                    row.state = Row_State::Unknown;
+                model.forget_rows();
                 model.source.reset();
                 model.pristine = false;
                 unmarked = true;
@@ -1418,16 +1368,12 @@ protected:
             model.file_known = true;
         } else if (e.unfollowed && changed) {
             start_from(std::nullopt, false);
-            for (Model_Row &row : model.rows)
-                row.state = Row_State::Unknown;
+            model.forget_rows();
             model.file_known = false;
             model.source.reset();
             model.pristine = false;
         } else if (e.reach == Reach::Anything && changed) {
-            for (int r = 1; r <= 50; ++r)
-                for (int c = 1; c <= 6; ++c)
-                    if (!same_cell(cell(before.field, r, c), cell(now.field, r, c)))
-                        model.rows[static_cast<std::size_t>(r)].state = Row_State::Unknown;
+            forget_changed_rows(before, now);
             model.layer_typed = {};
         }
 
@@ -1455,8 +1401,7 @@ protected:
                             model.rows[r].basis_known = rows[r].basis_known;
                         } else if (rows[r].state == Row_State::Unknown) {
                             model.rows[r].basis_known = false;
-                        } else if (rows[r].state == Row_State::Unknown && points.unknown)
-                            model.rows[r].items.reset();
+                        }
                 }
         }
 
@@ -1507,13 +1452,7 @@ protected:
         std::ostringstream out;
         // Rows that moved or left the grid: the model no longer knows them.
         if (points.unknown || points.refused) {
-            for (int r = 1; r <= 50; ++r) {
-                bool moved = false;
-                for (int c = 1; c <= 6; ++c)
-                    moved = moved || !same_cell(cell(before.field, r, c), cell(now.field, r, c));
-                if (moved)
-                    model.rows[static_cast<std::size_t>(r)].state = Row_State::Unknown;
-            }
+            forget_changed_rows(before, now);
             return {};
         }
         std::vector<double> spacings;
@@ -1574,21 +1513,20 @@ protected:
                 const bool measured = !trimmed(cell(before.field, r, 3)).empty();
                 const auto rho_before = user_number(cell(before.field, r, 6));
                 const auto rho_now = user_number(cell(now.field, r, 6));
-                const bool rounded_again =
-                    same_cell(cell(before.field, r, 5), cell(now.field, r, 5)) && rho_before &&
-                    rho_now &&
-                    (three_bands(*rho_before) == *rho_now || three_bands(*rho_now) == *rho_before);
                 // The resistivity shown again rounded, or with the digits of a single-precision
                 // number.
-                const bool shown_again =
-                    rounded_again || (rho_before && rho_now &&
-                                      std::fabs(*rho_before - *rho_now) <= 1e-6 * *rho_before &&
-                                      same_cell(cell(before.field, r, 5), cell(now.field, r, 5)));
-                if (shown_again && !Expect_Kept_Rows_Shown_As_Read)
+                const bool rho_shown_again =
+                    rho_before && rho_now &&
+                    (three_bands(*rho_before) == *rho_now || three_bands(*rho_now) == *rho_before ||
+                     std::fabs(*rho_before - *rho_now) <= 1e-6 * *rho_before);
+                const bool rho_as_before =
+                    same_cell(cell(before.field, r, 6), cell(now.field, r, 6)) ||
+                    (rho_shown_again && !Expect_Kept_Rows_Shown_As_Read);
+                if (rho_shown_again && !Expect_Kept_Rows_Shown_As_Read &&
+                    same_cell(cell(before.field, r, 5), cell(now.field, r, 5)))
                     continue;
                 if (!Expect_Kept_K_Through_A_Refused_Computation && stale &&
-                    user_number(cell(now.field, r, 5)) == 0.0 &&
-                    same_cell(cell(before.field, r, 6), cell(now.field, r, 6)))
+                    user_number(cell(now.field, r, 5)) == 0.0 && rho_as_before)
                     continue;
                 // A row of a resistivity alone computed again under another water resistivity.
                 const bool rho_alone = trimmed(cell(before.field, r, 3)).empty();
@@ -1636,10 +1574,7 @@ protected:
             return "the sheet holds " + std::to_string(rows.size()) + " points, the window " +
                    std::to_string(points.points.size()) + "; ";
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            std::vector<std::string> cells;
-            std::stringstream in(rows[i]);
-            for (std::string c; std::getline(in, c, '|');)
-                cells.push_back(c);
+            const auto cells = split(rows[i], '|');
             const Item &rho = points.points[i][1];
             const double sheet_rho = user_number(cells.empty() ? "" : cells.back()).value_or(-1);
             if (!holds(sheet_rho * 100, rho))
@@ -1647,6 +1582,14 @@ protected:
                     << cell(before.field, points.rows[i], 6) << "\"; ";
         }
         return out.str();
+    }
+
+    // The rows whose cells changed: the model no longer knows them.
+    void forget_changed_rows(const Shot &before, const Shot &now) {
+        for (int r = 1; r <= 50; ++r)
+            for (int c = 1; c <= 6; ++c)
+                if (!same_cell(cell(before.field, r, c), cell(now.field, r, c)))
+                    model.rows[static_cast<std::size_t>(r)].state = Row_State::Unknown;
     }
 
     // Rows of the model move with a field line inserted or deleted at `line`.
@@ -1691,10 +1634,7 @@ protected:
                     std::to_string(pick(3) ? 1 + pick(900) : pick(10)) +
                     (pick(2) ? "." + std::to_string(pick(pick(3) ? 10 : 100)) : "");
                 shown = digits;
-                std::vector<int> keys;
-                for (char ch : digits)
-                    keys.push_back(ch == '.' ? 190 : ch);
-                return keys;
+                return keys_of(digits);
             }
             }
         };
@@ -1703,7 +1643,8 @@ protected:
             last_boxes = host.boxes;
             return text;
         };
-        switch (pick(31)) {
+        const int action = pick(31);
+        switch (action) {
         case 0:
         case 1: {
             const std::string name = openable[static_cast<std::size_t>(pick(openable.size()))];
@@ -1764,9 +1705,7 @@ protected:
             if (pick(2)) {
                 // A small value with a decimal, which the file holds in hundredths.
                 shown = std::to_string(1 + pick(9)) + "." + std::to_string(pick(10));
-                keys.clear();
-                for (char ch : shown)
-                    keys.push_back(ch == '.' ? 190 : ch);
+                keys = keys_of(shown);
             }
             for (int key : keys)
                 SEV.Grid1.user_key_down(key);
@@ -1912,18 +1851,16 @@ protected:
                                   : "cancel"));
         }
         case 16:
-            SEV.Calcul_Button.user_click();
-            e.reach = Reach::Computation;
-            return done("compute");
         case 17:
-            SEV.Ajuste_Button.user_click();
+        case 18: {
+            // The model panel's Compute and Fit, and the data page's Compute / fit.
+            CommandButton *buttons[] = {&SEV.Calcul_Button, &SEV.Ajuste_Button, &SEV.Computation};
+            const char *names[] = {"compute", "fit", "compute / fit of the data page"};
+            buttons[action - 16]->user_click();
             e.reach = Reach::Computation;
-            return done("fit");
-        case 18:
-            SEV.Computation.user_click();
-            e.reach = Reach::Computation;
-            e.asked = true;
-            return done("compute / fit of the data page");
+            e.asked = action == 18;
+            return done(names[action - 16]);
+        }
         case 19:
             switch (pick(4)) {
             case 0:
@@ -1969,8 +1906,7 @@ protected:
             CheckBox &box = pick(2) ? SEV.Check10 : SEV.lissbox;
             box.user_click();
             e.reach = Reach::Anything;
-            for (Model_Row &row : model.rows)
-                row.state = Row_State::Unknown;
+            model.forget_rows();
             return done(box.Name() + " clicked");
         }
         case 23: {
@@ -2011,24 +1947,24 @@ protected:
                         std::to_string(c));
         }
         case 24:
-            SEV.NRecord.user_click();
-            e.save = true;
-            e.reach = Reach::Computation;
-            return done("File Save (Ctrl+S)");
         case 25:
+        case 26:
             e.save = true;
             e.reach = Reach::Computation;
+            if (action == 24) {
+                SEV.NRecord.user_click();
+                return done("File Save (Ctrl+S)");
+            }
+            if (action == 26) {
+                SEV.SaveButton.user_click();
+                return done("data page save");
+            }
             if (pick(2)) {
                 SEV.Toolbar1.user_click_button("save");
                 return done("toolbar save");
             }
             SEV.Record_Button.user_click();
             return done("model panel save");
-        case 26:
-            e.save = true;
-            e.reach = Reach::Computation;
-            SEV.SaveButton.user_click();
-            return done("data page save");
         case 27:
             e.xl = true;
             e.reach = Reach::Computation;
