@@ -13,7 +13,8 @@ void Load_build();
 // Captions of the data-entry page's frames, labels and buttons in the current language.
 void Set_Data_Page_Captions();
 // Fills the grid from the spacing table (a new sounding without data) or from Field_Data;
-// nothing while the grid holds typing that Field_Data lacks (Field_Grid_Changed).
+// nothing while the grid holds typing that Field_Data lacks (Field_Grid_Changed, or a new
+// sounding's spacing table typed into).
 void Load_Field_Grid();
 // Writes the spacings read from the table (Field_Data columns 1 and 3 of rows 1..Count).
 void Show_Default_Spacings(int &Count);
