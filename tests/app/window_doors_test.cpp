@@ -372,6 +372,14 @@ TEST_F(WindowDoors, CellsTypedPastTheDataEndStayThroughATabAndAFit) {
     SEV.SSTab1.user_select_tab(1);
     SEV.SSTab1.user_select_tab(0);
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(2, 2), "7");
+    // A line inserted there and left as it came stays too, the table's rows below it.
+    const std::string third = SEV.BuildGrid.TextMatrix(3, 2);
+    SEV.BuildGrid.user_click_cell(3, 2);
+    SEV.RecordButton.user_click();
+    SEV.SSTab1.user_select_tab(1);
+    SEV.SSTab1.user_select_tab(0);
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(3, 2), "1");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(4, 2), third);
     // An opened file: an MN/2 and a spacing typed below its points stay through a tab and a fit.
     open_letting_go(a);
     type(SEV.BuildGrid, 6, 1, "5.5");
