@@ -393,6 +393,35 @@ TEST_F(WindowDoors, CellsTypedPastTheDataEndStayThroughATabAndAFit) {
     expect_all_answered();
 }
 
+TEST_F(WindowDoors, ASaveKeepsTheDataSourceOfTheSoundingShown) {
+    const std::string h = folder.write(
+        "H.QD3", qd3_bytes({{1, 100, 0.5, 0, 0, 0}, {2, 80, 0.5, 0, 0, 0}, {5, 30, 0.5, 0, 0, 0}},
+                           {{40, 2}, {200, 0}}, {"", "survey H", "", "", "", "", ""}));
+    open_by_menu(h);
+    type(SEV.BuildGrid, 2, 6, "90");
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    EXPECT_EQ(read_filed(h).texts.at(1), "\"survey H\"") << "a save keeps it";
+    // A conversion written onto the file shown, its own target refused: the window shows the
+    // converted sounding, and a save writes the source it came with.
+    const std::string oyo = folder.write("oyo.csv", test::oyo_sample());
+    folder.write("oyo.QD3", read_file(h).value_or(""));
+    user.expect(answer_open({oyo}));
+    user.expect(answer_box(vbNo)); // "Recording File .../oyo.QD3"
+    user.expect(answer_save(h));
+    SEV.OYO.user_click();
+    const std::string source = Data_Source;
+    EXPECT_EQ(Nb_Points, 2) << "the converted sounding shown";
+    EXPECT_NE(source, "survey H") << "nothing of the sounding before";
+    EXPECT_EQ(read_filed(h).texts.at(1), "\"" + source + "\"");
+    SEV.SSTab1.user_select_tab(0);
+    type(SEV.BuildGrid, 1, 6, "95");
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    EXPECT_EQ(read_filed(h).texts.at(1), "\"" + source + "\"");
+    expect_all_answered();
+}
+
 TEST_F(WindowDoors, ThePrintTabShowsALineDeletedWhateverPageWasShown) {
     const auto sheet_points = [] {
         const std::string body = field_table_body();
