@@ -90,8 +90,9 @@ void SSTab1_Click(int PreviousTab) {
         skipping_errors(Rebuild_Main_Page);
         SEV.BuildGrid.SetFocus();
         make_default("Computation");
-    } else if (PreviousTab == 0) {
-        // The other pages (the sheet first) show what the main page shows.
+    } else if (PreviousTab == 0 || caption == "Print") {
+        // The other pages (the sheet first) show what the main page shows, whichever page was
+        // shown when it last changed.
         skipping_errors([] { Take_Window_Sounding(Window_Take::Rebuild); });
     }
     if (caption == "Print")

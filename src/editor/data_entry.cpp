@@ -56,6 +56,15 @@ int shown_points() {
     return std::min<int>(Nb_Points, Field_Grid_Rows);
 }
 
+// A row past the points that the user typed into or inserted: the sounding has nothing of it,
+// and the grid keeps it as typed.
+bool any_typed_past_points() {
+    for (int r = std::max(shown_points(), 0) + 1; r <= Field_Grid_Rows; ++r)
+        if (Field_Rows(r).typed || Field_Rows(r).inserted)
+            return true;
+    return false;
+}
+
 // Point i in its row, every cell from the sounding: a value the point lacks shows as an empty
 // cell, never as a text typed or shown there before.
 void show_point(int i) {
@@ -185,6 +194,9 @@ void Load_Field_Grid() {
         Show_Field_Data();
         return;
     }
+    // The spacing table typed into: the grid shows it as the user left it.
+    if (any_typed_past_points())
+        return;
     if (auto count = read_spacing_table(Spacing_File)) {
         Show_Default_Spacings(*count);
         return;
@@ -242,9 +254,8 @@ void Show_Field_Data() {
     grid.Redraw(false);
     for (int i = 1; i <= shown_points(); ++i)
         show_point(i);
-    for (int i = std::max(shown_points(), 0) + 1; i <= Field_Grid_Rows; ++i)
-        for (int c = 1; c <= 6; ++c)
-            set_cell(i, c, "");
+    // The rows past the points hold nothing of the sounding: they keep what they show, typed or
+    // left from the spacing table (an open or a new sounding empties them first).
     grid.Redraw(true);
 }
 

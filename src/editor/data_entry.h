@@ -13,11 +13,12 @@ void Load_build();
 // Captions of the data-entry page's frames, labels and buttons in the current language.
 void Set_Data_Page_Captions();
 // Fills the grid from the spacing table (a new sounding without data) or from Field_Data;
-// nothing while the grid holds typing that Field_Data lacks (Field_Grid_Changed).
+// nothing while the grid holds typing that Field_Data lacks (Field_Grid_Changed, or a new
+// sounding's spacing table typed into).
 void Load_Field_Grid();
 // Writes the spacings read from the table (Field_Data columns 1 and 3 of rows 1..Count).
 void Show_Default_Spacings(int &Count);
-// Writes Field_Data into the grid; cells of a value that is not there keep their text.
+// Writes the points of Field_Data into the grid; the rows below keep what they show.
 void Show_Field_Data();
 // Empties the field grid and writes Field_Data into it (after a file is opened).
 void Fill_Field_Grid();

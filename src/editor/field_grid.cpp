@@ -117,13 +117,15 @@ void move_row_held(int to, int from) {
     Field_Rows(to) = Field_Rows(from);
 }
 
+bool measurements_from(int row);
+
 // A row put in by "Insert line" and left as it came, with nothing typed but its spacing of 1: it
 // is no measured point and no end of the data, so it leaves the grid and the rows below move up,
-// their values with them.
+// their values with them. Below the last measurement it ends nothing and stays as shown.
 void drop_empty_inserted_rows() {
     for (int r = Field_Grid_Rows; r >= 1; --r) {
         if (!Field_Rows(r).inserted || !cell_empty(r, 1) || !cell_empty(r, 3) ||
-            !cell_empty(r, 4) || !cell_empty(r, 6))
+            !cell_empty(r, 4) || !cell_empty(r, 6) || !measurements_from(r + 1))
             continue;
         if (!cell_empty(r, 2) && cell_value(r, 2) != 1)
             continue;

@@ -445,7 +445,7 @@ constexpr bool Expect_Question_Before_Replace = true;          // New, open, con
 constexpr bool Expect_Conversion_Asks_Before_Overwrite = true; // OYO, Astier
 // Off: each fails on the merged state.
 constexpr bool Expect_Kept_Rows_Shown_As_Read = false;              // 94.06 shown 94.1, 27.7999992
-constexpr bool Expect_Rows_Past_The_Data_End_Kept = false;          // a tab switch, a fit
+constexpr bool Expect_Rows_Past_The_Data_End_Kept = true;           // a tab switch, a fit
 constexpr bool Expect_Rebuild_Keeps_The_Model_Grid = false;         // a tab switch
 constexpr bool Expect_Model_Shown_Is_Model_Saved = false;           // after the model's Compute
 constexpr bool Expect_Kept_K_Through_A_Refused_Computation = false; // dipole K ≤ 0, Ctrl+S
@@ -1353,7 +1353,8 @@ protected:
             model.file = ends_qd3(*e.opened) ? *e.opened : qd3_file_name(*e.opened);
             model.file_known = true;
         } else if (e.converted && goes_on && !e.bad_input && !e.unfollowed &&
-                   file_now != shown_caption_file(before.caption)) {
+                   (file_now != shown_caption_file(before.caption) ||
+                    converted_onto_shown_file(host, e, file_now, changed_paths))) {
             replaced = true;
             const std::string written = without_extension(file_now) + ".QD3";
             start_from(written, changed_paths.count(written) > 0);
@@ -1443,6 +1444,28 @@ protected:
         if (!replaced && !wrote_sounding && !(e.reach == Reach::Nothing && !changed))
             model.pristine = false;
         return out.str();
+    }
+
+    // A conversion whose target the user would not replace, written instead to the file the
+    // window already names: the converted sounding is shown under the same name.
+    static bool converted_onto_shown_file(const Random_User_Host &host, const Expected &e,
+                                          const std::string &file_now,
+                                          const std::set<std::string> &changed_paths) {
+        if (e.target.empty())
+            return false;
+        bool refused = false;
+        for (const std::string &l : host.log) {
+            if (l.rfind("box \"", 0) == 0 && l.find(e.target + "\" -> 7") != std::string::npos)
+                refused = true;
+            const std::string dialog = "save dialog \"Record OHMIRA File\" -> ";
+            if (refused && l.rfind(dialog, 0) == 0) {
+                const std::string written = without_extension(file_now) + ".QD3";
+                return fs::path(without_extension(l.substr(dialog.size()))).filename() ==
+                           fs::path(without_extension(file_now)).filename() &&
+                       changed_paths.count(written) > 0;
+            }
+        }
+        return false;
     }
 
     // The rows computed: a typed row as the model computes it, a kept row as it was unless the
@@ -1716,6 +1739,12 @@ protected:
             return done("model cell " + std::to_string(r) + "," + std::to_string(c) + ": " + shown);
         }
         case 8: {
+            // The line buttons sit on the main page: a user shows it first.
+            if (SEV.SSTab1.Tab() != 0) {
+                SEV.SSTab1.user_select_tab(0);
+                e.reach = Reach::Rebuild;
+                return done("tab 0");
+            }
             const int r = 1 + pick(std::min(50, std::max<int>(Nb_Points, 0) + 2));
             SEV.BuildGrid.user_click_cell(r, 2);
             e.insert = pick(2);

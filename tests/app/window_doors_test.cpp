@@ -13,7 +13,9 @@
 #include "platform/number_text.h"
 #include "platform/user_feedback.h"
 #include "printing/picture_export.h"
+#include "printing/sheet_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -360,6 +362,80 @@ TEST_F(WindowDoors, ThePrintTabShowsTheSoundingTheWindowShows) {
     SEV.NModele.user_click();
     EXPECT_NE(sheet().find(layer_2 + "\n", sheet().find("Depth")), std::string::npos)
         << layer_2 << sheet();
+    expect_all_answered();
+}
+
+TEST_F(WindowDoors, CellsTypedPastTheDataEndStayThroughATabAndAFit) {
+    // A new sounding's spacing table: a spacing typed there stays through another tab.
+    SEV.Command1.user_click();
+    type(SEV.BuildGrid, 2, 2, "7");
+    SEV.SSTab1.user_select_tab(1);
+    SEV.SSTab1.user_select_tab(0);
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(2, 2), "7");
+    // A line inserted there and left as it came stays too, the table's rows below it.
+    const std::string third = SEV.BuildGrid.TextMatrix(3, 2);
+    SEV.BuildGrid.user_click_cell(3, 2);
+    SEV.RecordButton.user_click();
+    SEV.SSTab1.user_select_tab(1);
+    SEV.SSTab1.user_select_tab(0);
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(3, 2), "1");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(4, 2), third);
+    // An opened file: an MN/2 and a spacing typed below its points stay through a tab and a fit.
+    open_letting_go(a);
+    type(SEV.BuildGrid, 6, 1, "5.5");
+    type(SEV.BuildGrid, 7, 2, "30");
+    SEV.SSTab1.user_select_tab(2);
+    SEV.SSTab1.user_select_tab(0);
+    SEV.Ajuste_Button.user_click();
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(6, 1), "5.5");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(7, 2), "30");
+    EXPECT_EQ(Nb_Points, 4);
+    expect_all_answered();
+}
+
+TEST_F(WindowDoors, ASaveKeepsTheDataSourceOfTheSoundingShown) {
+    const std::string h = folder.write(
+        "H.QD3", qd3_bytes({{1, 100, 0.5, 0, 0, 0}, {2, 80, 0.5, 0, 0, 0}, {5, 30, 0.5, 0, 0, 0}},
+                           {{40, 2}, {200, 0}}, {"", "survey H", "", "", "", "", ""}));
+    open_by_menu(h);
+    type(SEV.BuildGrid, 2, 6, "90");
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    EXPECT_EQ(read_filed(h).texts.at(1), "\"survey H\"") << "a save keeps it";
+    // A conversion written onto the file shown, its own target refused: the window shows the
+    // converted sounding, and a save writes the source it came with.
+    const std::string oyo = folder.write("oyo.csv", test::oyo_sample());
+    folder.write("oyo.QD3", read_file(h).value_or(""));
+    user.expect(answer_open({oyo}));
+    user.expect(answer_box(vbNo)); // "Recording File .../oyo.QD3"
+    user.expect(answer_save(h));
+    SEV.OYO.user_click();
+    const std::string source = Data_Source;
+    EXPECT_EQ(Nb_Points, 2) << "the converted sounding shown";
+    EXPECT_NE(source, "survey H") << "nothing of the sounding before";
+    EXPECT_EQ(read_filed(h).texts.at(1), "\"" + source + "\"");
+    SEV.SSTab1.user_select_tab(0);
+    type(SEV.BuildGrid, 1, 6, "95");
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    EXPECT_EQ(read_filed(h).texts.at(1), "\"" + source + "\"");
+    expect_all_answered();
+}
+
+TEST_F(WindowDoors, ThePrintTabShowsALineDeletedWhateverPageWasShown) {
+    const auto sheet_points = [] {
+        const std::string body = field_table_body();
+        return std::count(body.begin(), body.end(), ';');
+    };
+    open_by_menu(a);
+    // A line deleted while another page than the main one is shown, then the Print tab: the
+    // sheet without the line deleted.
+    SEV.SSTab1.user_select_tab(3);
+    SEV.BuildGrid.user_click_cell(2, 2);
+    SEV.CorrectButton.user_click();
+    SEV.SSTab1.user_select_tab(1);
+    EXPECT_EQ(sheet_points(), 3);
+    EXPECT_EQ(Nb_Points, 3);
     expect_all_answered();
 }
 

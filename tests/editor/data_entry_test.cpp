@@ -159,12 +159,13 @@ TEST_F(DataEntryTest, FieldDataShownWithTheRulesOfEachCellAndNothingElse) {
     for (int i = 0; i < 3; ++i)
         for (int c = 1; c <= 6; ++c)
             EXPECT_EQ(cell(i + 1, c), expected[i][c - 1]) << i + 1 << "," << c;
-    EXPECT_EQ(cell(4, 6), "");
+    EXPECT_EQ(cell(4, 6), "stale") << "a row past the points keeps what it shows";
 
     // Fill_Field_Grid empties first.
     Fill_Field_Grid();
     EXPECT_EQ(cell(2, 3), "");
     EXPECT_EQ(cell(2, 5), "");
+    EXPECT_EQ(cell(4, 6), "");
 }
 
 TEST_F(DataEntryTest, KCellCutsDecimalsOnly) {

@@ -432,5 +432,23 @@ TEST_F(SoundingIntegrityWindow, AnEmptiedCellANewSoundingAndATypedModelSaveWhatT
     EXPECT_TRUE(bytes.contains("\r\n5500,200,0\r\n")) << bytes.toStdString();
 }
 
+TEST_F(SoundingIntegrityWindow, AnMn2TypedBelowThePointsStaysThroughThePrintTab) {
+    open_from_menu(write("VES7.QD3", sounding_bytes()));
+    auto *grid = qobject_cast<GridWidget *>(view->widget_of("BuildGrid"));
+    ASSERT_NE(grid, nullptr);
+    QtUi::instance().sync_all();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(6, 1).center());
+    QTest::keyClicks(grid, "55");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(6, 1), "55");
+    auto *tabs = view->widget_of("SSTab1")->findChild<QTabBar *>();
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QtUi::instance().sync_all();
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(6, 1), "55") << "the grid keeps what was typed";
+    EXPECT_EQ(Nb_Points, 4);
+    ASSERT_TRUE(shot("integrity-typed-below-the-points"));
+}
+
 } // namespace
 } // namespace ohmira::qt
