@@ -479,7 +479,12 @@ void compute_rows(bool asked) {
             ended = true;
             break;
         }
-        set_cell(r, 6, Str(round_three_bands(Field_Data(r, 2).num())));
+        // A row kept shows what it holds, to the digits read; a row computed, its value rounded.
+        const Variant &held = Field_Data(r, 2);
+        set_cell(r, 6,
+                 Str(pass[static_cast<std::size_t>(r)].computed
+                         ? Variant(round_three_bands(held.num()))
+                         : held));
         if (a > Max_AB2)
             if (const auto whole = CInt(a))
                 Max_AB2 = *whole;

@@ -563,6 +563,36 @@ TEST_F(WindowDoors, TheUsersComputationShowsRowsUnderTheArrayApplied) {
     expect_all_answered();
 }
 
+TEST_F(WindowDoors, AKeptRowShowsAndWritesWhatItHeldThroughAComputation) {
+    // A half-array file whose first resistivity is 94.06 (its K, ΔV and I give 94.1), 120.4
+    // beside it.
+    const std::string h_bytes = qd3_bytes({{1.5, 94.06, 0.5, 52.4, 12.57, 7},
+                                           {2.5, 120.4, 0.5, 26.3, 37.7, 7},
+                                           {4, 240, 0.5, 12.2, 99.74, 5}},
+                                          {{40, 2}, {200, 0}}, {"", "", "", "", "", "", ""});
+    const std::string h = folder.write("H.QD3", h_bytes);
+    open_by_menu(h);
+    SEV.Computation.user_click();
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 12.57");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 6), " 94.06");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(2, 6), " 120.4");
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    const Filed f = read_filed(h);
+    ASSERT_EQ(f.points.size(), 3u);
+    EXPECT_EQ(f.points[0][1], 9406);
+    EXPECT_EQ(f.points[1][1], 12040);
+    const std::string qxl = folder.path() + "/H.QXL";
+    user.expect(answer_save(qxl));
+    SEV.xlsave.user_click();
+    std::istringstream in(read_file(qxl).value_or(""));
+    std::string line;
+    std::getline(in, line);
+    std::getline(in, line);
+    EXPECT_EQ(line.substr(14, 7), " 94.06 ");
+    expect_all_answered();
+}
+
 TEST_F(WindowDoors, ShiftingDividesARowTypedAfterTheRowsComputed) {
     // Two new MN/2 segments; typed row by row with Down, and typed whole then computed.
     const std::array<std::array<const char *, 4>, 6> rows{{{"1", "10", "100", "156"},
