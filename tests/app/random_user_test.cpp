@@ -460,11 +460,11 @@ constexpr bool Expect_Sheet_From_Window = true;                // the Print tab
 constexpr bool Expect_Question_Before_Replace = true;          // New, open, conversions
 constexpr bool Expect_Conversion_Asks_Before_Overwrite = true; // OYO, Astier
 // Off: each fails on the merged state.
-constexpr bool Expect_Kept_Rows_Shown_As_Read = true;               // 94.06 shown 94.1, 27.7999992
-constexpr bool Expect_Rows_Past_The_Data_End_Kept = false;          // a tab switch, a fit
-constexpr bool Expect_Rebuild_Keeps_The_Model_Grid = false;         // a tab switch
-constexpr bool Expect_Model_Shown_Is_Model_Saved = false;           // after the model's Compute
-constexpr bool Expect_Kept_K_Through_A_Refused_Computation = false; // dipole K ≤ 0, Ctrl+S
+constexpr bool Expect_Kept_Rows_Shown_As_Read = true;              // 94.06 shown 94.1, 27.7999992
+constexpr bool Expect_Rows_Past_The_Data_End_Kept = false;         // a tab switch, a fit
+constexpr bool Expect_Rebuild_Keeps_The_Model_Grid = false;        // a tab switch
+constexpr bool Expect_Model_Shown_Is_Model_Saved = false;          // after the model's Compute
+constexpr bool Expect_Kept_K_Through_A_Refused_Computation = true; // dipole K ≤ 0, Ctrl+S
 
 using Cells = std::vector<std::vector<std::string>>;
 

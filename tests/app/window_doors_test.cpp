@@ -593,6 +593,32 @@ TEST_F(WindowDoors, AKeptRowShowsAndWritesWhatItHeldThroughAComputation) {
     expect_all_answered();
 }
 
+TEST_F(WindowDoors, ARefusedComputationLeavesTheKOfEveryRow) {
+    // Under the dipole array the first row's spacings (1.5 / .5) give a negative K.
+    open_by_menu(a);
+    {
+        HeadlessDialogHost ok;
+        DialogHostGuard answering{ok};
+        SEV.Option2.Value(true);
+        SEV.Command11.user_click();
+    }
+    user.expect(answer_box(vbOK));
+    SEV.Computation.user_click();
+    EXPECT_NE(box_text(0).find("K factor negative or 0"), std::string::npos) << box_text(0);
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 6.68");
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 6.68");
+    EXPECT_EQ(read_file(a).value_or(""), a_bytes);
+    {
+        HeadlessDialogHost ok;
+        DialogHostGuard answering{ok};
+        SEV.Option1.Value(true);
+        SEV.Command11.user_click();
+    }
+    expect_all_answered();
+}
+
 TEST_F(WindowDoors, ShiftingDividesARowTypedAfterTheRowsComputed) {
     // Two new MN/2 segments; typed row by row with Down, and typed whole then computed.
     const std::array<std::array<const char *, 4>, 6> rows{{{"1", "10", "100", "156"},
