@@ -397,8 +397,6 @@ void compute_rows(bool asked) {
         } else {
             double source =
                 typed ? cell_value(r, 6) : (row.typed_rho > 0 ? row.typed_rho : row.held);
-            if (source <= 0 && row.inserted)
-                source = 1.0;
             pass[static_cast<std::size_t>(r)].source = source;
             if (const auto q = quotient(source, f))
                 rho = *q;

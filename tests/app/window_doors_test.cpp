@@ -619,6 +619,22 @@ TEST_F(WindowDoors, ARefusedComputationLeavesTheKOfEveryRow) {
     expect_all_answered();
 }
 
+TEST_F(WindowDoors, AnInsertedLineGivenASpacingAloneHoldsNoResistivity) {
+    // A new sounding, a line inserted at row 1 and a spacing pasted into it: no point, as any
+    // row of a spacing alone.
+    SEV.Toolbar1.user_click_button("bilog");
+    SEV.BuildGrid.user_click_cell(1, 2);
+    SEV.RecordButton.user_click();
+    paste(SEV.BuildGrid, 1, 2, "669");
+    const std::string n = folder.path() + "/N.QD3";
+    user.expect(answer_save(n));
+    SEV.NRecord.user_click();
+    EXPECT_EQ(read_filed(n).points.size(), 0u);
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 2), "669");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 6), "");
+    expect_all_answered();
+}
+
 TEST_F(WindowDoors, ShiftingDividesARowTypedAfterTheRowsComputed) {
     // Two new MN/2 segments; typed row by row with Down, and typed whole then computed.
     const std::array<std::array<const char *, 4>, 6> rows{{{"1", "10", "100", "156"},
