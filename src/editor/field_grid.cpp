@@ -110,10 +110,8 @@ bool cell_empty(int row, int col) {
            grid.TextMatrix(row, col).find_first_not_of(' ') == std::string::npos;
 }
 
-// Row `from`'s K and what it holds go to row `to`, as grid rows move under a deleted or inserted
-// row.
+// What row `from` holds goes to row `to`, as grid rows move under a deleted or inserted row.
 void move_row_held(int to, int from) {
-    Field_Data(to, 5) = Field_Data(from, 5);
     Field_Rows(to) = Field_Rows(from);
 }
 
@@ -369,7 +367,7 @@ void compute_rows(bool asked) {
         pass[static_cast<std::size_t>(r)].computed = !keep;
         Variant k_kept;
         if (measured) {
-            k_kept = keep ? Field_Data(r, 5) : Variant(*factor);
+            k_kept = keep ? row.held_k : Variant(*factor);
             k = k_kept.finite_num().value_or(0.0);
             if (array == Array_Type::Dipole) {
                 set_cell(r, 1, Str(b));
@@ -378,7 +376,7 @@ void compute_rows(bool asked) {
             set_cell(r, 5, k_cell_text(k_kept));
         } else if (!typed) {
             // A row kept without ΔV and I keeps the K it shows.
-            k_kept = Field_Data(r, 5);
+            k_kept = row.held_k;
             k = k_kept.finite_num().value_or(0.0);
         } else {
             // A row typed without ΔV and I has no K: the cell says so.
@@ -401,8 +399,6 @@ void compute_rows(bool asked) {
         } else {
             double source =
                 typed ? cell_value(r, 6) : (row.typed_rho > 0 ? row.typed_rho : row.held);
-            if (source <= 0 && row.inserted)
-                source = 1.0;
             pass[static_cast<std::size_t>(r)].source = source;
             if (const auto q = quotient(source, f))
                 rho = *q;
@@ -481,7 +477,12 @@ void compute_rows(bool asked) {
             ended = true;
             break;
         }
-        set_cell(r, 6, Str(round_three_bands(Field_Data(r, 2).num())));
+        // A row kept shows what it holds, to the digits read; a row computed, its value rounded.
+        const Variant &held = Field_Data(r, 2);
+        set_cell(r, 6,
+                 Str(pass[static_cast<std::size_t>(r)].computed
+                         ? Variant(round_three_bands(held.num()))
+                         : held));
         if (a > Max_AB2)
             if (const auto whole = CInt(a))
                 Max_AB2 = *whole;
@@ -497,6 +498,7 @@ void compute_rows(bool asked) {
         Field_Row &row = Field_Rows(r);
         const Row_Pass &p = pass[static_cast<std::size_t>(r)];
         row.held = Field_Data(r, 2).finite_num().value_or(0.0);
+        row.held_k = Field_Data(r, 5);
         if (p.computed) {
             row.basis = now;
             row.typed_rho = p.measured ? 0 : p.source;
@@ -593,6 +595,7 @@ void Hold_Field_Rows_As_Shown() {
     Field_Rows.clear();
     for (int r = 1; r <= std::min<int>(Nb_Points, Field_Grid_Rows); ++r) {
         Field_Rows(r).held = Field_Data(r, 2).finite_num().value_or(0.0);
+        Field_Rows(r).held_k = Field_Data(r, 5);
         Field_Rows(r).basis = now;
     }
 }

@@ -34,14 +34,16 @@ struct Field_Row_Basis {
 // The basis in effect now: the window's boxes and the array applied.
 Field_Row_Basis Current_Field_Row_Basis();
 
-// One row of the field grid beside its cells. A row holds the resistivity and K it shows (K in
-// Field_Data column 5), as read from a file or as computed then, until a cell of it changes or
-// the user asks for a computation after a change of its basis: recomputing it from ΔV, which
-// the file keeps to 0.1 mV, or rounding it again, would change a point the user did not touch.
+// One row of the field grid beside its cells. A row holds the resistivity and K it shows, as read
+// from a file or as computed then, until a cell of it changes or the user asks for a computation
+// after a change of its basis: recomputing it from ΔV, which the file keeps to 0.1 mV, or
+// rounding it again, would change a point the user did not touch. A computation refused at the
+// row leaves what it holds as it was.
 struct Field_Row {
     bool typed = false;    // a cell changed since the row was read or computed
     bool inserted = false; // put in by "Insert line", nothing typed into it since
     double held = 0;       // the resistivity it holds (0: none, to be computed from its cells)
+    Variant held_k;        // the K it holds with it
     double typed_rho = 0;  // a row of a resistivity only: the value typed, before any correction
     Field_Row_Basis basis; // under which `held` was read or computed
     bool segment_known = false; // computed here: the shift carried past it is known

@@ -444,11 +444,11 @@ constexpr bool Expect_Sheet_From_Window = true;                // the Print tab
 constexpr bool Expect_Question_Before_Replace = true;          // New, open, conversions
 constexpr bool Expect_Conversion_Asks_Before_Overwrite = true; // OYO, Astier
 // Off: each fails on the merged state.
-constexpr bool Expect_Kept_Rows_Shown_As_Read = false;              // 94.06 shown 94.1, 27.7999992
-constexpr bool Expect_Rows_Past_The_Data_End_Kept = true;           // a tab switch, a fit
-constexpr bool Expect_Rebuild_Keeps_The_Model_Grid = false;         // a tab switch
-constexpr bool Expect_Model_Shown_Is_Model_Saved = false;           // after the model's Compute
-constexpr bool Expect_Kept_K_Through_A_Refused_Computation = false; // dipole K ≤ 0, Ctrl+S
+constexpr bool Expect_Kept_Rows_Shown_As_Read = true;              // 94.06 shown 94.1, 27.7999992
+constexpr bool Expect_Rows_Past_The_Data_End_Kept = true;          // a tab switch, a fit
+constexpr bool Expect_Rebuild_Keeps_The_Model_Grid = false;        // a tab switch
+constexpr bool Expect_Model_Shown_Is_Model_Saved = false;          // after the model's Compute
+constexpr bool Expect_Kept_K_Through_A_Refused_Computation = true; // dipole K ≤ 0, Ctrl+S
 
 using Cells = std::vector<std::vector<std::string>>;
 
@@ -1557,7 +1557,8 @@ protected:
                     out << "row " << r << " kept \"" << cell(before.field, r, 5) << "\" \""
                         << cell(before.field, r, 6) << "\", now shows \"" << cell(now.field, r, 5)
                         << "\" \"" << cell(now.field, r, 6) << "\"; ";
-                else if (stale && e.asked && !any_refusal && measured &&
+                // (A row whose basis the model does not know may hold the one in effect.)
+                else if (stale && row.basis_known && e.asked && !any_refusal && measured &&
                          p.kind == Row_Prediction::Point && !shows_prediction() &&
                          Expect_Computation_Under_Array_Applied &&
                          !(row.basis.array == basis.array && row.basis.shifting != basis.shifting))

@@ -639,6 +639,78 @@ TEST_F(WindowDoors, TheUsersComputationShowsRowsUnderTheArrayApplied) {
     expect_all_answered();
 }
 
+TEST_F(WindowDoors, AKeptRowShowsAndWritesWhatItHeldThroughAComputation) {
+    // A half-array file whose first resistivity is 94.06 (its K, ΔV and I give 94.1), 120.4
+    // beside it.
+    const std::string h_bytes = qd3_bytes({{1.5, 94.06, 0.5, 52.4, 12.57, 7},
+                                           {2.5, 120.4, 0.5, 26.3, 37.7, 7},
+                                           {4, 240, 0.5, 12.2, 99.74, 5}},
+                                          {{40, 2}, {200, 0}}, {"", "", "", "", "", "", ""});
+    const std::string h = folder.write("H.QD3", h_bytes);
+    open_by_menu(h);
+    SEV.Computation.user_click();
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 12.57");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 6), " 94.06");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(2, 6), " 120.4");
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    const Filed f = read_filed(h);
+    ASSERT_EQ(f.points.size(), 3u);
+    EXPECT_EQ(f.points[0][1], 9406);
+    EXPECT_EQ(f.points[1][1], 12040);
+    const std::string qxl = folder.path() + "/H.QXL";
+    user.expect(answer_save(qxl));
+    SEV.xlsave.user_click();
+    std::istringstream in(read_file(qxl).value_or(""));
+    std::string line;
+    std::getline(in, line);
+    std::getline(in, line);
+    EXPECT_EQ(line.substr(14, 7), " 94.06 ");
+    expect_all_answered();
+}
+
+TEST_F(WindowDoors, ARefusedComputationLeavesTheKOfEveryRow) {
+    // Under the dipole array the first row's spacings (1.5 / .5) give a negative K.
+    open_by_menu(a);
+    {
+        HeadlessDialogHost ok;
+        DialogHostGuard answering{ok};
+        SEV.Option2.Value(true);
+        SEV.Command11.user_click();
+    }
+    user.expect(answer_box(vbOK));
+    SEV.Computation.user_click();
+    EXPECT_NE(box_text(0).find("K factor negative or 0"), std::string::npos) << box_text(0);
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 6.68");
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 6.68");
+    EXPECT_EQ(read_file(a).value_or(""), a_bytes);
+    {
+        HeadlessDialogHost ok;
+        DialogHostGuard answering{ok};
+        SEV.Option1.Value(true);
+        SEV.Command11.user_click();
+    }
+    expect_all_answered();
+}
+
+TEST_F(WindowDoors, AnInsertedLineGivenASpacingAloneHoldsNoResistivity) {
+    // A new sounding, a line inserted at row 1 and a spacing pasted into it: no point, as any
+    // row of a spacing alone.
+    SEV.Toolbar1.user_click_button("bilog");
+    SEV.BuildGrid.user_click_cell(1, 2);
+    SEV.RecordButton.user_click();
+    paste(SEV.BuildGrid, 1, 2, "669");
+    const std::string n = folder.path() + "/N.QD3";
+    user.expect(answer_save(n));
+    SEV.NRecord.user_click();
+    EXPECT_EQ(read_filed(n).points.size(), 0u);
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 2), "669");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 6), "");
+    expect_all_answered();
+}
+
 TEST_F(WindowDoors, ShiftingDividesARowTypedAfterTheRowsComputed) {
     // Two new MN/2 segments; typed row by row with Down, and typed whole then computed.
     const std::array<std::array<const char *, 4>, 6> rows{{{"1", "10", "100", "156"},

@@ -20,8 +20,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -243,6 +245,78 @@ TEST_F(SoundingIntegrityWindow, APasteAnEmptiedThicknessAndAnotherArrayShowWhatI
     EXPECT_EQ(SEV.Grid1.TextMatrix(1, 1), " " + number_text(Model_Layers(2, 1).num()) + "  ");
     ASSERT_TRUE(shot("door-wenner-computed"));
     Apply_Array(Array_Type::Schlumberger);
+}
+
+// A row read keeps what it shows through "Compute / fit", and through one refused under the dipole
+// array; a line inserted into a new sounding and given a spacing alone holds no resistivity.
+TEST_F(SoundingIntegrityWindow, RowsReadAndAnInsertedLineShowWhatTheyHoldThroughAComputation) {
+    std::string half = sounding_bytes();
+    half.replace(half.find("15,5000,50,80,628,1"), 19, "15,9406,50,80,1257,1");
+    const QString file = write("HALF.QD3", half);
+    open_from_menu(file);
+    QTimer answerer; // every box of the computations is answered OK
+    QStringList told;
+    QObject::connect(&answerer, &QTimer::timeout, [&told] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            told << box->text();
+            box->accept();
+        }
+    });
+    answerer.start(20);
+    QTest::mouseClick(view->widget_of("Computation"), Qt::LeftButton);
+    QtUi::instance().sync_all();
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 6), " 94.06");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 12.57");
+
+    // Setup ▸ dipole ▸ OK: the first row's K is negative, the computation refused.
+    Load_parameter();
+    auto *tabs = view->widget_of("SSTab1")->findChild<QTabBar *>();
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QWidget *dipole = view->widget_of("Option2");
+    ASSERT_NE(dipole, nullptr);
+    QTest::mouseClick(dipole, Qt::LeftButton, {}, QPoint(8, dipole->height() / 2));
+    QTest::mouseClick(view->widget_of("Command11"), Qt::LeftButton);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QtUi::instance().sync_all();
+    told.clear();
+    QTest::mouseClick(view->widget_of("Computation"), Qt::LeftButton);
+    QtUi::instance().sync_all();
+    EXPECT_TRUE(told.join("|").contains("K factor negative or 0")) << told.join("|").toStdString();
+    answerer.stop();
+    answer({QMessageBox::Yes}); // "Recording File ..."
+    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return pending.isEmpty(); }));
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 12.57");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 6), " 94.06");
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().toStdString().find("\r\n15,9406,50,80,1257,1\r\n") !=
+                std::string::npos);
+    ASSERT_TRUE(shot("kept-row-through-a-refused-computation"));
+    Apply_Array(Array_Type::Schlumberger);
+
+    // A new sounding, Insert line at row 1, 669 pasted into its AB/2.
+    SEV.Toolbar1.user_click_button("bilog");
+    auto *grid = qobject_cast<GridWidget *>(view->widget_of("BuildGrid"));
+    ASSERT_NE(grid, nullptr);
+    QtUi::instance().sync_all();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(1, 2).center());
+    QTest::mouseClick(view->widget_of("RecordButton"), Qt::LeftButton);
+    QGuiApplication::clipboard()->setText("669");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(1, 2).center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(1, 2).center());
+    const QString n = QDir(QFileInfo(file).path()).filePath("N.QD3");
+    testing::when_open<QFileDialog>([n](QFileDialog &d) { testing::type_file_name(d, n); });
+    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([n] { return QFile::exists(n); }));
+    QtUi::instance().sync_all();
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 2), "669");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 6), "");
+    QFile inserted(n);
+    ASSERT_TRUE(inserted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(inserted.readLine().toStdString(), ".5\r\n") << "no point";
+    ASSERT_TRUE(shot("inserted-line-spacing-alone"));
 }
 
 // A ΔV typed, not yet saved; Tab puts the focus on "New ES" and Enter presses it: the question
