@@ -21,6 +21,7 @@
 #include "conversions/qxl_export.h"
 #include "core/computation_settings.h"
 #include "core/sounding.h"
+#include "editor/model_grid.h"
 #include "form/applied_array.h"
 #include "platform/clipboard.h"
 #include "platform/number_text.h"
@@ -462,8 +463,8 @@ constexpr bool Expect_Conversion_Asks_Before_Overwrite = true; // OYO, Astier
 // Off: each fails on the merged state.
 constexpr bool Expect_Kept_Rows_Shown_As_Read = false;              // 94.06 shown 94.1, 27.7999992
 constexpr bool Expect_Rows_Past_The_Data_End_Kept = false;          // a tab switch, a fit
-constexpr bool Expect_Rebuild_Keeps_The_Model_Grid = false;         // a tab switch
-constexpr bool Expect_Model_Shown_Is_Model_Saved = false;           // after the model's Compute
+constexpr bool Expect_Rebuild_Keeps_The_Model_Grid = true;          // a tab switch
+constexpr bool Expect_Model_Shown_Is_Model_Saved = true;            // after the model's Compute
 constexpr bool Expect_Kept_K_Through_A_Refused_Computation = false; // dipole K ≤ 0, Ctrl+S
 
 using Cells = std::vector<std::vector<std::string>>;
@@ -1333,7 +1334,20 @@ protected:
         case Reach::Layers:
             for (const auto &rc : field_changes(1, 6))
                 out << "field cell " << name(rc) << " changed by a layer; ";
-            model.layer_typed = {};
+            // A layer inserted or deleted moves the cells typed, still to be taken (and rounded
+            // as the model keeps them) by the next save; a beep moves nothing.
+            if (!model_changes(0, 1).empty()) {
+                auto &typed = model.layer_typed;
+                if (e.insert) {
+                    for (int j = 20; j > e.line; --j)
+                        typed[static_cast<std::size_t>(j)] = typed[static_cast<std::size_t>(j - 1)];
+                    typed[static_cast<std::size_t>(e.line)] = {};
+                } else {
+                    for (int j = e.line; j < 20; ++j)
+                        typed[static_cast<std::size_t>(j)] = typed[static_cast<std::size_t>(j + 1)];
+                    typed[20] = {};
+                }
+            }
             break;
         case Reach::Rebuild:
         case Reach::Computation:
@@ -1354,7 +1368,9 @@ protected:
                                       predict_points(e.base->field, model, basis));
             else
                 out << check_computed(e, before, now, basis, points);
-            if (e.reach == Reach::Computation)
+            // A computation that took the model grid shows the model; one refused leaves the
+            // cells typed as they were, still to be taken.
+            if (e.reach == Reach::Computation && !Model_Grid_Changed)
                 model.layer_typed = {};
             break;
         case Reach::Anything:
@@ -1790,7 +1806,9 @@ protected:
         case 9: {
             const int r = 1 + pick(5);
             SEV.Grid1.user_click_cell(r, 0);
-            (pick(2) ? SEV.InsLine : SEV.delLine).user_click();
+            e.insert = pick(2);
+            (e.insert ? SEV.InsLine : SEV.delLine).user_click();
+            e.line = r;
             e.reach = Reach::Layers;
             e.typing = true;
             return done("insert or delete layer " + std::to_string(r));

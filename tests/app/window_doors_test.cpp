@@ -311,6 +311,50 @@ TEST_F(WindowDoors, ATabSwitchLeavesAModelGridItCannotTakeWholeAsTyped) {
     EXPECT_EQ(SEV.Grid1.TextMatrix(1, 0), " 55  ");
 }
 
+TEST_F(WindowDoors, AnAutomaticModelRefusedLeavesTheModelShown) {
+    // One point: no automatic model can be made from it.
+    const std::string one_bytes =
+        qd3_bytes({{1.5, 50, 0.5, 52.4, 6.68, 7}}, {{40, 0}}, {"", "", "", "", "", "", ""});
+    const std::string one = folder.write("ONE.QD3", one_bytes);
+    open_by_menu(one);
+    ASSERT_EQ(SEV.Grid1.TextMatrix(1, 0), " 40  ");
+    user.expect(answer_box(vbYes)); // "Automatic model creation ?"
+    user.expect(answer_box(vbOK));  // "Automatic model impossible..."
+    SEV.NModele.user_click();
+    EXPECT_EQ(box_text(user.message_boxes().size() - 1), "Automatic model impossible...");
+    SEV.SSTab1.user_select_tab(3);
+    SEV.SSTab1.user_select_tab(0);
+    EXPECT_EQ(SEV.Grid1.TextMatrix(1, 0), " 40  ") << "the model shown, kept";
+    EXPECT_EQ(Model_Layers(1, 1).num(), 40);
+    expect_all_answered();
+}
+
+TEST_F(WindowDoors, TheModelShownAfterTheModelsComputeIsTheModelSaved) {
+    // A resistivity is kept to three figures or so: the Compute that takes 876.1 shows 876.
+    open_by_menu(a);
+    type(SEV.Grid1, 1, 0, "876.1");
+    SEV.Calcul_Button.user_click();
+    EXPECT_EQ(SEV.Grid1.TextMatrix(1, 0), " 876  ");
+    EXPECT_EQ(Model_Layers(1, 1).num(), 876);
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    EXPECT_EQ(read_filed(a).layers[0], (std::vector<double>{87600, 200, 0}));
+    // A Compute refused leaves the value typed, not taken: the save takes it and shows what it
+    // writes.
+    type(SEV.Grid1, 1, 0, "876.1");
+    type(SEV.Grid1, 2, 0, "");
+    user.expect(answer_box(vbOK));
+    SEV.Calcul_Button.user_click();
+    EXPECT_EQ(SEV.Grid1.TextMatrix(1, 0), "876.1  ");
+    EXPECT_EQ(Model_Layers(1, 1).num(), 876);
+    type(SEV.Grid1, 2, 0, "300");
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    EXPECT_EQ(SEV.Grid1.TextMatrix(1, 0), " 876  ");
+    EXPECT_EQ(read_filed(a).layers[1], (std::vector<double>{30000, 0, 200}));
+    expect_all_answered();
+}
+
 TEST_F(WindowDoors, SaveForXlWritesTheWindowAndStopsWhereASaveStops) {
     open_by_menu(a);
     type(SEV.BuildGrid, 2, 3, "700");
