@@ -1444,7 +1444,8 @@ protected:
                 for (int c = 1; c <= 6; ++c)
                     if (!same_cell(cell(before.field, r, c), cell(now.field, r, c)))
                         model.rows[static_cast<std::size_t>(r)].state = Row_State::Unknown;
-            model.layer_typed = {};
+            if (!Model_Grid_Changed) // cells typed and not taken stay typed
+                model.layer_typed = {};
         }
 
         // After a save that wrote the sounding, the rows stand for what the file holds.
