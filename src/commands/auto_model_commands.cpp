@@ -72,7 +72,17 @@ void NModele_Click() {
         Lift_Overlay_Guard();
     } else if (MsgBox(by_language(Auto_Model_Question_Text), vbYesNo + vbQuestion, Prog_Title) ==
                vbYes) {
+        // An automatic model refused leaves the model the grid shows, not the layers written
+        // before the refusal.
+        const auto layers = Model_Layers;
+        const auto fixed = Fixed_Param;
+        const auto count = Nb_Layers;
         Create_Auto_Model();
+        if (Draw_Mode != "AUTOMATIC") {
+            Model_Layers = layers;
+            Fixed_Param = fixed;
+            Nb_Layers = count;
+        }
         automatic = true;
         // The model made is the one the window shows from here on, in the grid with its depths
         // and as its curve, so that the sheet and a save hold what is on screen.

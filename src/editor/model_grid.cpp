@@ -275,6 +275,27 @@ bool Check_Model_Grid() {
     return parse_model_grid(true).has_value();
 }
 
+bool Model_Grid_Taken_Whole() {
+    const auto read = parse_model_grid(false);
+    if (!read)
+        return false;
+    int last = 0;
+    for (int i = 1; i <= Model_Grid_Layers; ++i)
+        if ((*read)[i][0] > 0)
+            last = i;
+    const auto blank = [](int row, int col) {
+        return SEV.Grid1.TextMatrix(row, col).find_first_not_of(' ') == std::string::npos;
+    };
+    // The half-space has no thickness (one typed there would add a layer of no resistivity),
+    // and no value stands below it.
+    if (last > 0 && !blank(last, 1))
+        return false;
+    for (int i = last + 1; i <= Model_Grid_Layers; ++i)
+        if (!blank(i, 0) || !blank(i, 1))
+            return false;
+    return true;
+}
+
 bool Take_Model_Grid(bool tell) {
     if (!read_model_grid(SEV.Text29, tell))
         return false;

@@ -57,6 +57,9 @@ void clear_model_grid();
 // "Model impossible..." box that names the value, or the "Value missing..." box that names the
 // layer: a resistivity or thickness empty above the last layer, or a resistivity emptied.
 bool Check_Model_Grid();
+// True when the sounding can hold every value the model grid shows: no value refused or
+// missing, none below the last layer, no thickness on the half-space.
+bool Model_Grid_Taken_Whole();
 // Reads the model grid and the header boxes into the sounding and shows it again (as
 // Read_Model_Grid); false when a value cannot be read, after its box when `tell`.
 bool Take_Model_Grid(bool tell);

@@ -60,8 +60,10 @@ bool Take_Window_Sounding(Window_Take how) {
         }
     }
     // The compute and fit commands read the grid themselves, once they have stored the model it
-    // replaces.
-    if (how == Window_Take::Save || (how == Window_Take::Rebuild && Model_Grid_Changed))
+    // replaces. A rebuild takes the model grid only whole; else it stays as typed, the model as
+    // it was.
+    if (how == Window_Take::Save ||
+        (how == Window_Take::Rebuild && Model_Grid_Changed && Model_Grid_Taken_Whole()))
         Take_Model_Grid(tell);
     // A save shows what it writes: the rows computed and the curve of the model taken.
     if (how == Window_Take::Save && (redraw || model_values() != model_before))

@@ -21,6 +21,7 @@
 #include "conversions/qxl_export.h"
 #include "core/computation_settings.h"
 #include "core/sounding.h"
+#include "editor/model_grid.h"
 #include "form/applied_array.h"
 #include "platform/clipboard.h"
 #include "platform/number_text.h"
@@ -152,6 +153,7 @@ struct Action_Notes {
     std::string saved_first;              // the one a save named before any file was picked
     bool picked = false;                  // an open dialog answered in this action
     std::string chosen_after_pick;        // a save dialog's file once a file was picked
+    std::string confirmed_after_pick;     // a save question answered Yes once a file was picked
     bool save_cancelled = false;          // a save dialog cancelled in this action
     std::string proposed;                 // the name an input box proposed
 };
@@ -293,6 +295,8 @@ private:
             confirmed = asked;
             if (!picked)
                 saved_first = asked;
+            else
+                confirmed_after_pick = asked;
         }
         return answer;
     }
@@ -443,11 +447,11 @@ constexpr bool Expect_XL_From_Window = true;                   // Save for XL
 constexpr bool Expect_Sheet_From_Window = true;                // the Print tab
 constexpr bool Expect_Question_Before_Replace = true;          // New, open, conversions
 constexpr bool Expect_Conversion_Asks_Before_Overwrite = true; // OYO, Astier
-// Off: each fails on the merged state.
+// Checks of the random user's own finds, each mended; one switched off isolates the others.
 constexpr bool Expect_Kept_Rows_Shown_As_Read = true;              // 94.06 shown 94.1, 27.7999992
 constexpr bool Expect_Rows_Past_The_Data_End_Kept = true;          // a tab switch, a fit
-constexpr bool Expect_Rebuild_Keeps_The_Model_Grid = false;        // a tab switch
-constexpr bool Expect_Model_Shown_Is_Model_Saved = false;          // after the model's Compute
+constexpr bool Expect_Rebuild_Keeps_The_Model_Grid = true;         // a tab switch
+constexpr bool Expect_Model_Shown_Is_Model_Saved = true;           // after the model's Compute
 constexpr bool Expect_Kept_K_Through_A_Refused_Computation = true; // dipole K ≤ 0, Ctrl+S
 
 using Cells = std::vector<std::vector<std::string>>;
@@ -1121,8 +1125,10 @@ protected:
             const bool fresh_conversion = e.converted && was == was_there.end() && !e.bad_input;
             // A save: a save path, or the question's No before the window is replaced.
             const bool qd3 = ends_qd3(name);
+            // A conversion may then write over the file just saved, once the user said Yes.
             const bool saving_first = host.replace_answer == vbNo && path == host.saved_first &&
-                                      path != host.chosen_after_pick;
+                                      path != host.chosen_after_pick &&
+                                      path != host.confirmed_after_pick;
             const bool saved = qd3 && path != host.xl_target &&
                                ((!e.converted && !e.opened && !e.unfollowed) || saving_first);
             if (e.bad_input && !saved)
@@ -1287,7 +1293,20 @@ protected:
         case Reach::Layers:
             for (const auto &rc : field_changes(1, 6))
                 out << "field cell " << name(rc) << " changed by a layer; ";
-            model.layer_typed = {};
+            // A layer inserted or deleted moves the cells typed, still to be taken (and rounded
+            // as the model keeps them) by the next save; a beep moves nothing.
+            if (!model_changes(0, 1).empty()) {
+                auto &typed = model.layer_typed;
+                if (e.insert) {
+                    for (int j = 20; j > e.line; --j)
+                        typed[static_cast<std::size_t>(j)] = typed[static_cast<std::size_t>(j - 1)];
+                    typed[static_cast<std::size_t>(e.line)] = {};
+                } else {
+                    for (int j = e.line; j < 20; ++j)
+                        typed[static_cast<std::size_t>(j)] = typed[static_cast<std::size_t>(j + 1)];
+                    typed[20] = {};
+                }
+            }
             break;
         case Reach::Rebuild:
         case Reach::Computation:
@@ -1308,7 +1327,9 @@ protected:
                                       predict_points(e.base->field, model, basis));
             else
                 out << check_computed(e, before, now, basis, points);
-            if (e.reach == Reach::Computation)
+            // A computation that took the model grid shows the model; one refused leaves the
+            // cells typed as they were, still to be taken.
+            if (e.reach == Reach::Computation && !Model_Grid_Changed)
                 model.layer_typed = {};
             break;
         case Reach::Anything:
@@ -1375,7 +1396,8 @@ protected:
             model.pristine = false;
         } else if (e.reach == Reach::Anything && changed) {
             forget_changed_rows(before, now);
-            model.layer_typed = {};
+            if (!Model_Grid_Changed) // cells typed and not taken stay typed
+                model.layer_typed = {};
         }
 
         // After a save that wrote the sounding, the rows stand for what the file holds.
@@ -1759,7 +1781,9 @@ protected:
         case 9: {
             const int r = 1 + pick(5);
             SEV.Grid1.user_click_cell(r, 0);
-            (pick(2) ? SEV.InsLine : SEV.delLine).user_click();
+            e.insert = pick(2);
+            (e.insert ? SEV.InsLine : SEV.delLine).user_click();
+            e.line = r;
             e.reach = Reach::Layers;
             e.typing = true;
             return done("insert or delete layer " + std::to_string(r));

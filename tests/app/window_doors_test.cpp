@@ -273,6 +273,90 @@ TEST_F(WindowDoors, ATypedCellSurvivesAnotherTabSetupOkAndAResize) {
     }
 }
 
+TEST_F(WindowDoors, ATabSwitchLeavesAModelGridItCannotTakeWholeAsTyped) {
+    struct Typed {
+        int row, col;
+        const char *text;
+    };
+    // A thickness below the last layer, a thickness on the half-space, and a layer emptied.
+    const Typed typed[] = {{4, 1, "8.1"}, {2, 1, "5"}, {1, 1, ""}};
+    for (const Typed &t : typed)
+        for (const int tab : {1, 3}) {
+            SCOPED_TRACE(std::to_string(t.row) + "," + std::to_string(t.col) + " tab " +
+                         std::to_string(tab));
+            open_letting_go(a);
+            type(SEV.Grid1, t.row, t.col, t.text);
+            std::vector<std::string> shown;
+            for (int r = 1; r <= 5; ++r)
+                for (int c = 0; c <= 1; ++c)
+                    shown.push_back(SEV.Grid1.TextMatrix(r, c));
+            SEV.SSTab1.user_select_tab(tab);
+            SEV.SSTab1.user_select_tab(0);
+            for (int r = 1; r <= 5; ++r)
+                for (int c = 0; c <= 1; ++c)
+                    EXPECT_EQ(SEV.Grid1.TextMatrix(r, c),
+                              shown[static_cast<std::size_t>((r - 1) * 2 + c)])
+                        << "cell " << r << "," << c << " as typed";
+            // The sounding as it was: two layers, no third of 0.01 ohm·m.
+            EXPECT_EQ(Model_Layers(1, 1).num(), 40);
+            EXPECT_EQ(Model_Layers(2, 1).num(), 2);
+            EXPECT_EQ(Model_Layers(1, 2).num(), 200);
+            EXPECT_EQ(Model_Layers(1, 3).num(), 0);
+            expect_all_answered();
+        }
+    // A grid the sounding can hold whole is taken by the switch, as a save takes it.
+    open_letting_go(a);
+    type(SEV.Grid1, 1, 0, "55");
+    SEV.SSTab1.user_select_tab(1);
+    SEV.SSTab1.user_select_tab(0);
+    EXPECT_EQ(Model_Layers(1, 1).num(), 55);
+    EXPECT_EQ(SEV.Grid1.TextMatrix(1, 0), " 55  ");
+}
+
+TEST_F(WindowDoors, AnAutomaticModelRefusedLeavesTheModelShown) {
+    // One point: no automatic model can be made from it.
+    const std::string one_bytes =
+        qd3_bytes({{1.5, 50, 0.5, 52.4, 6.68, 7}}, {{40, 0}}, {"", "", "", "", "", "", ""});
+    const std::string one = folder.write("ONE.QD3", one_bytes);
+    open_by_menu(one);
+    ASSERT_EQ(SEV.Grid1.TextMatrix(1, 0), " 40  ");
+    user.expect(answer_box(vbYes)); // "Automatic model creation ?"
+    user.expect(answer_box(vbOK));  // "Automatic model impossible..."
+    SEV.NModele.user_click();
+    EXPECT_EQ(box_text(user.message_boxes().size() - 1), "Automatic model impossible...");
+    SEV.SSTab1.user_select_tab(3);
+    SEV.SSTab1.user_select_tab(0);
+    EXPECT_EQ(SEV.Grid1.TextMatrix(1, 0), " 40  ") << "the model shown, kept";
+    EXPECT_EQ(Model_Layers(1, 1).num(), 40);
+    expect_all_answered();
+}
+
+TEST_F(WindowDoors, TheModelShownAfterTheModelsComputeIsTheModelSaved) {
+    // A resistivity is kept to three figures or so: the Compute that takes 876.1 shows 876.
+    open_by_menu(a);
+    type(SEV.Grid1, 1, 0, "876.1");
+    SEV.Calcul_Button.user_click();
+    EXPECT_EQ(SEV.Grid1.TextMatrix(1, 0), " 876  ");
+    EXPECT_EQ(Model_Layers(1, 1).num(), 876);
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    EXPECT_EQ(read_filed(a).layers[0], (std::vector<double>{87600, 200, 0}));
+    // A Compute refused leaves the value typed, not taken: the save takes it and shows what it
+    // writes.
+    type(SEV.Grid1, 1, 0, "876.1");
+    type(SEV.Grid1, 2, 0, "");
+    user.expect(answer_box(vbOK));
+    SEV.Calcul_Button.user_click();
+    EXPECT_EQ(SEV.Grid1.TextMatrix(1, 0), "876.1  ");
+    EXPECT_EQ(Model_Layers(1, 1).num(), 876);
+    type(SEV.Grid1, 2, 0, "300");
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    EXPECT_EQ(SEV.Grid1.TextMatrix(1, 0), " 876  ");
+    EXPECT_EQ(read_filed(a).layers[1], (std::vector<double>{30000, 0, 200}));
+    expect_all_answered();
+}
+
 TEST_F(WindowDoors, SaveForXlWritesTheWindowAndStopsWhereASaveStops) {
     open_by_menu(a);
     type(SEV.BuildGrid, 2, 3, "700");

@@ -319,6 +319,28 @@ TEST_F(SoundingIntegrityWindow, RowsReadAndAnInsertedLineShowWhatTheyHoldThrough
     ASSERT_TRUE(shot("inserted-line-spacing-alone"));
 }
 
+// A thickness typed on the half-space, then the Print tab and back: the grid as typed, no
+// layer of 0.01 ohm·m added, the sounding as it was.
+TEST_F(SoundingIntegrityWindow, AThicknessTypedOnTheHalfSpaceSurvivesATabSwitch) {
+    open_from_menu(write("VES7.QD3", sounding_bytes()));
+    auto *model = qobject_cast<GridWidget *>(view->widget_of("Grid1"));
+    ASSERT_NE(model, nullptr);
+    QtUi::instance().sync_all();
+    QTest::mouseClick(model->viewport(), Qt::LeftButton, {}, model->cell_rect(2, 1).center());
+    QTest::keyClicks(model, "5");
+    EXPECT_EQ(SEV.Grid1.TextMatrix(2, 1), "5  ");
+    auto *tabs = view->widget_of("SSTab1")->findChild<QTabBar *>();
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QtUi::instance().sync_all();
+    EXPECT_EQ(SEV.Grid1.TextMatrix(2, 1), "5  ");
+    EXPECT_EQ(SEV.Grid1.TextMatrix(3, 0), "");
+    EXPECT_EQ(Model_Layers(1, 3).num(), 0);
+    EXPECT_EQ(Model_Layers(1, 2).num(), 200);
+    ASSERT_TRUE(shot("model-grid-kept-through-a-tab"));
+}
+
 // A ΔV typed, not yet saved; Tab puts the focus on "New ES" and Enter presses it: the question
 // comes first, and Cancel keeps the typing and the file on screen.
 TEST_F(SoundingIntegrityWindow, TabAndEnterOnNewEsAskBeforeTheTypingIsLost) {
