@@ -319,16 +319,20 @@ TEST_F(SoundingIntegrityWindow, RowsReadAndAnInsertedLineShowWhatTheyHoldThrough
     ASSERT_TRUE(shot("inserted-line-spacing-alone"));
 }
 
-// A thickness typed on the half-space, then the Print tab and back: the grid as typed, no
-// layer of 0.01 ohm·m added, the sounding as it was.
-TEST_F(SoundingIntegrityWindow, AThicknessTypedOnTheHalfSpaceSurvivesATabSwitch) {
+// A thickness typed on the half-space and an MN/2 typed below the points, then the Print tab and
+// back: both grids as typed, no layer of 0.01 ohm·m added, the sounding as it was.
+TEST_F(SoundingIntegrityWindow, CellsTypedStayThroughThePrintTab) {
     open_from_menu(write("VES7.QD3", sounding_bytes()));
     auto *model = qobject_cast<GridWidget *>(view->widget_of("Grid1"));
-    ASSERT_NE(model, nullptr);
+    auto *grid = qobject_cast<GridWidget *>(view->widget_of("BuildGrid"));
+    ASSERT_TRUE(model && grid);
     QtUi::instance().sync_all();
     QTest::mouseClick(model->viewport(), Qt::LeftButton, {}, model->cell_rect(2, 1).center());
     QTest::keyClicks(model, "5");
     EXPECT_EQ(SEV.Grid1.TextMatrix(2, 1), "5  ");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(6, 1).center());
+    QTest::keyClicks(grid, "55");
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(6, 1), "55");
     auto *tabs = view->widget_of("SSTab1")->findChild<QTabBar *>();
     ASSERT_NE(tabs, nullptr);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
@@ -338,7 +342,9 @@ TEST_F(SoundingIntegrityWindow, AThicknessTypedOnTheHalfSpaceSurvivesATabSwitch)
     EXPECT_EQ(SEV.Grid1.TextMatrix(3, 0), "");
     EXPECT_EQ(Model_Layers(1, 3).num(), 0);
     EXPECT_EQ(Model_Layers(1, 2).num(), 200);
-    ASSERT_TRUE(shot("model-grid-kept-through-a-tab"));
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(6, 1), "55") << "the grid keeps what was typed";
+    EXPECT_EQ(Nb_Points, 4);
+    ASSERT_TRUE(shot("cells-kept-through-a-tab"));
 }
 
 // A ΔV typed, not yet saved; Tab puts the focus on "New ES" and Enter presses it: the question
@@ -526,24 +532,6 @@ TEST_F(SoundingIntegrityWindow, AnEmptiedCellANewSoundingAndATypedModelSaveWhatT
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QString bytes = QString::fromLatin1(saved.readAll());
     EXPECT_TRUE(bytes.contains("\r\n5500,200,0\r\n")) << bytes.toStdString();
-}
-
-TEST_F(SoundingIntegrityWindow, AnMn2TypedBelowThePointsStaysThroughThePrintTab) {
-    open_from_menu(write("VES7.QD3", sounding_bytes()));
-    auto *grid = qobject_cast<GridWidget *>(view->widget_of("BuildGrid"));
-    ASSERT_NE(grid, nullptr);
-    QtUi::instance().sync_all();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(6, 1).center());
-    QTest::keyClicks(grid, "55");
-    EXPECT_EQ(SEV.BuildGrid.TextMatrix(6, 1), "55");
-    auto *tabs = view->widget_of("SSTab1")->findChild<QTabBar *>();
-    ASSERT_NE(tabs, nullptr);
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-    QtUi::instance().sync_all();
-    EXPECT_EQ(SEV.BuildGrid.TextMatrix(6, 1), "55") << "the grid keeps what was typed";
-    EXPECT_EQ(Nb_Points, 4);
-    ASSERT_TRUE(shot("integrity-typed-below-the-points"));
 }
 
 } // namespace
