@@ -155,6 +155,7 @@ struct Action_Notes {
     std::string chosen_after_pick;        // a save dialog's file once a file was picked
     std::string confirmed_after_pick;     // a save question answered Yes once a file was picked
     bool save_cancelled = false;          // a save dialog cancelled in this action
+    bool save_cancelled_first = false;    // one cancelled before any file was picked
     std::string proposed;                 // the name an input box proposed
 };
 
@@ -194,6 +195,7 @@ public:
         const int pick = roll(10);
         if (pick < 2) {
             save_cancelled = true;
+            save_cancelled_first = save_cancelled_first || !picked;
             log.push_back("save dialog -> cancel");
             return result;
         }
@@ -1346,7 +1348,7 @@ protected:
         const bool saved_first =
             !host.saved_first.empty() &&
             (changed_paths.count(host.saved_first) ||
-             (!refusal_box && !host.save_cancelled && fs::exists(host.saved_first)));
+             (!refusal_box && !host.save_cancelled_first && fs::exists(host.saved_first)));
         const bool goes_on = answer == 0 || answer == vbYes || (answer == vbNo && saved_first);
         const auto start_from = [&](const std::optional<std::string> &path, bool qd3) {
             const auto bytes = path ? read_file(*path) : std::nullopt;
