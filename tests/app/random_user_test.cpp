@@ -1470,15 +1470,22 @@ protected:
         return out.str();
     }
 
-    // A conversion whose target the user would not replace, written instead to the file the
-    // window already names: the converted sounding is shown under the same name.
+    // A conversion written onto the file the window already names: over its target on the
+    // user's Yes, or, the target refused, to the name the window shows. Only the questions
+    // after the file picked are the conversion's; those before saved the sounding replaced.
     static bool converted_onto_shown_file(const Random_User_Host &host, const Expected &e,
                                           const std::string &file_now,
                                           const std::set<std::string> &changed_paths) {
         if (e.target.empty())
             return false;
-        bool refused = false;
+        bool picked = false, refused = false;
         for (const std::string &l : host.log) {
+            picked = picked || l.rfind("open \"", 0) == 0;
+            if (!picked)
+                continue;
+            if (l.rfind("box \"", 0) == 0 && l.find(e.target + "\" -> 6") != std::string::npos)
+                return without_extension(file_now) == without_extension(e.target) &&
+                       changed_paths.count(e.target) > 0;
             if (l.rfind("box \"", 0) == 0 && l.find(e.target + "\" -> 7") != std::string::npos)
                 refused = true;
             const std::string dialog = "save dialog \"Record OHMIRA File\" -> ";
