@@ -1380,8 +1380,13 @@ protected:
                     converted_onto_shown_file(host, e, file_now, changed_paths))) {
             replaced = true;
             const std::string written = without_extension(file_now) + ".QD3";
-            start_from(written, changed_paths.count(written) > 0);
-            if (!changed_paths.count(written)) {
+            // Written by the conversion, not only by the save before the file was picked.
+            const bool converted_written =
+                changed_paths.count(written) > 0 &&
+                (written != host.saved_first || written == host.confirmed_after_pick ||
+                 written == host.chosen_after_pick);
+            start_from(written, converted_written);
+            if (!converted_written) {
                 // Shown, not written: unsaved, as the program may count it.
                 model.forget_rows();
                 model.source.reset();
