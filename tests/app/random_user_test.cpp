@@ -155,6 +155,7 @@ struct Action_Notes {
     std::string chosen_after_pick;        // a save dialog's file once a file was picked
     std::string confirmed_after_pick;     // a save question answered Yes once a file was picked
     bool save_cancelled = false;          // a save dialog cancelled in this action
+    bool save_cancelled_first = false;    // one cancelled before any file was picked
     std::string proposed;                 // the name an input box proposed
 };
 
@@ -194,6 +195,7 @@ public:
         const int pick = roll(10);
         if (pick < 2) {
             save_cancelled = true;
+            save_cancelled_first = save_cancelled_first || !picked;
             log.push_back("save dialog -> cancel");
             return result;
         }
@@ -1346,7 +1348,7 @@ protected:
         const bool saved_first =
             !host.saved_first.empty() &&
             (changed_paths.count(host.saved_first) ||
-             (!refusal_box && !host.save_cancelled && fs::exists(host.saved_first)));
+             (!refusal_box && !host.save_cancelled_first && fs::exists(host.saved_first)));
         const bool goes_on = answer == 0 || answer == vbYes || (answer == vbNo && saved_first);
         const auto start_from = [&](const std::optional<std::string> &path, bool qd3) {
             const auto bytes = path ? read_file(*path) : std::nullopt;
@@ -1378,8 +1380,13 @@ protected:
                     converted_onto_shown_file(host, e, file_now, changed_paths))) {
             replaced = true;
             const std::string written = without_extension(file_now) + ".QD3";
-            start_from(written, changed_paths.count(written) > 0);
-            if (!changed_paths.count(written)) {
+            // Written by the conversion, not only by the save before the file was picked.
+            const bool converted_written =
+                changed_paths.count(written) > 0 &&
+                (written != host.saved_first || written == host.confirmed_after_pick ||
+                 written == host.chosen_after_pick);
+            start_from(written, converted_written);
+            if (!converted_written) {
                 // Shown, not written: unsaved, as the program may count it.
                 model.forget_rows();
                 model.source.reset();
@@ -1468,15 +1475,22 @@ protected:
         return out.str();
     }
 
-    // A conversion whose target the user would not replace, written instead to the file the
-    // window already names: the converted sounding is shown under the same name.
+    // A conversion written onto the file the window already names: over its target on the
+    // user's Yes, or, the target refused, to the name the window shows. Only the questions
+    // after the file picked are the conversion's; those before saved the sounding replaced.
     static bool converted_onto_shown_file(const Random_User_Host &host, const Expected &e,
                                           const std::string &file_now,
                                           const std::set<std::string> &changed_paths) {
         if (e.target.empty())
             return false;
-        bool refused = false;
+        bool picked = false, refused = false;
         for (const std::string &l : host.log) {
+            picked = picked || l.rfind("open \"", 0) == 0;
+            if (!picked)
+                continue;
+            if (l.rfind("box \"", 0) == 0 && l.find(e.target + "\" -> 6") != std::string::npos)
+                return without_extension(file_now) == without_extension(e.target) &&
+                       changed_paths.count(e.target) > 0;
             if (l.rfind("box \"", 0) == 0 && l.find(e.target + "\" -> 7") != std::string::npos)
                 refused = true;
             const std::string dialog = "save dialog \"Record OHMIRA File\" -> ";
