@@ -1422,7 +1422,7 @@ protected:
                         if (rows[r].state == Row_State::Kept) {
                             model.rows[r].basis = rows[r].basis;
                             model.rows[r].basis_known = rows[r].basis_known;
-                        } else if (rows[r].state == Row_State::Unknown) {
+                        } else if (rows[r].state == Row_State::Unknown || !rows[r].basis_known) {
                             model.rows[r].basis_known = false;
                         }
                 }
@@ -1498,6 +1498,10 @@ protected:
         // Rows that moved or left the grid: the model no longer knows them.
         if (points.unknown || points.refused) {
             forget_changed_rows(before, now);
+            // A typed row may have been computed, and kept from then on under this basis.
+            for (Model_Row &row : model.rows)
+                if (row.state == Row_State::Typed)
+                    row.basis_known = false;
             return {};
         }
         std::vector<double> spacings;
@@ -1573,8 +1577,10 @@ protected:
                 if (!Expect_Kept_K_Through_A_Refused_Computation && stale &&
                     user_number(cell(now.field, r, 5)) == 0.0 && rho_as_before)
                     continue;
-                // A row of a resistivity alone computed again under another water resistivity.
-                const bool rho_alone = trimmed(cell(before.field, r, 3)).empty();
+                // A row of a resistivity alone (no ΔV or no I) computed again under another
+                // water resistivity.
+                const bool rho_alone = user_number(cell(before.field, r, 3)).value_or(0) <= 0 ||
+                                       user_number(cell(before.field, r, 4)).value_or(0) <= 0;
                 if (!same && !(stale && (shows_prediction() || rho_alone)))
                     out << "row " << r << " kept \"" << cell(before.field, r, 5) << "\" \""
                         << cell(before.field, r, 6) << "\", now shows \"" << cell(now.field, r, 5)
@@ -1656,7 +1662,7 @@ protected:
     void typed_row(int r) {
         if (r >= 1 && r <= 50) {
             model.rows[static_cast<std::size_t>(r)].state = Row_State::Typed;
-
+            model.rows[static_cast<std::size_t>(r)].basis_known = true;
             model.rows[static_cast<std::size_t>(r)].items.reset();
         }
     }
