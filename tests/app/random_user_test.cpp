@@ -1014,6 +1014,7 @@ struct Expected {
     std::optional<std::string> opened;    // the file an open picks
     std::optional<std::string> converted; // the file a conversion reads
     bool bad_input = false;               // the file picked is no sounding: nothing written
+    bool cancelled = false;               // the conversion's file dialog cancelled: nothing read
     bool new_sounding = false;
     bool unfollowed = false; // a recent file, a backup, the About box: the model starts unknown
     std::set<std::string> prepared; // files the user put in place before the action itself
@@ -1373,7 +1374,7 @@ protected:
             start_from(e.opened, ends_qd3(*e.opened));
             model.file = ends_qd3(*e.opened) ? *e.opened : qd3_file_name(*e.opened);
             model.file_known = true;
-        } else if (e.converted && goes_on && !e.bad_input && !e.unfollowed &&
+        } else if (e.converted && goes_on && !e.bad_input && !e.cancelled && !e.unfollowed &&
                    (file_now != shown_caption_file(before.caption) ||
                     converted_onto_shown_file(host, e, file_now, changed_paths))) {
             replaced = true;
@@ -1896,6 +1897,7 @@ protected:
             // The Geotrade reader takes a file without one measurement as a sounding of no
             // point and writes it (noted, not the model's to refuse).
             e.bad_input = k == 1 && conv.item != &SEV.Geotrade;
+            e.cancelled = k == 2;
             e.replaces = true;
             conv.item->user_click();
             // A file refused or a dialog cancelled leaves the window as it was.
