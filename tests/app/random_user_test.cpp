@@ -1395,6 +1395,11 @@ protected:
             model.file_known = false;
             model.source.reset();
             model.pristine = false;
+        } else if (e.unfollowed && goes_on) {
+            // The same sounding read again shows the same cells, kept under the basis it sets
+            // (the half array as the file gives it).
+            for (Model_Row &row : model.rows)
+                row.basis_known = false;
         } else if (e.reach == Reach::Anything && changed) {
             forget_changed_rows(before, now);
             if (!Model_Grid_Changed) // cells typed and not taken stay typed
