@@ -1016,6 +1016,7 @@ struct Expected {
     std::optional<std::string> opened;    // the file an open picks
     std::optional<std::string> converted; // the file a conversion reads
     bool bad_input = false;               // the file picked is no sounding: nothing written
+    bool cancelled = false;               // the conversion's file dialog cancelled: nothing read
     bool new_sounding = false;
     bool unfollowed = false; // a recent file, a backup, the About box: the model starts unknown
     std::set<std::string> prepared; // files the user put in place before the action itself
@@ -1375,7 +1376,7 @@ protected:
             start_from(e.opened, ends_qd3(*e.opened));
             model.file = ends_qd3(*e.opened) ? *e.opened : qd3_file_name(*e.opened);
             model.file_known = true;
-        } else if (e.converted && goes_on && !e.bad_input && !e.unfollowed &&
+        } else if (e.converted && goes_on && !e.bad_input && !e.cancelled && !e.unfollowed &&
                    (file_now != shown_caption_file(before.caption) ||
                     converted_onto_shown_file(host, e, file_now, changed_paths))) {
             replaced = true;
@@ -1401,6 +1402,11 @@ protected:
             model.file_known = false;
             model.source.reset();
             model.pristine = false;
+        } else if (e.unfollowed && goes_on) {
+            // The same sounding read again shows the same cells, kept under the basis it sets
+            // (the half array as the file gives it).
+            for (Model_Row &row : model.rows)
+                row.basis_known = false;
         } else if (e.reach == Reach::Anything && changed) {
             forget_changed_rows(before, now);
             if (!Model_Grid_Changed) // cells typed and not taken stay typed
@@ -1429,7 +1435,7 @@ protected:
                         if (rows[r].state == Row_State::Kept) {
                             model.rows[r].basis = rows[r].basis;
                             model.rows[r].basis_known = rows[r].basis_known;
-                        } else if (rows[r].state == Row_State::Unknown) {
+                        } else if (rows[r].state == Row_State::Unknown || !rows[r].basis_known) {
                             model.rows[r].basis_known = false;
                         }
                 }
@@ -1512,6 +1518,10 @@ protected:
         // Rows that moved or left the grid: the model no longer knows them.
         if (points.unknown || points.refused) {
             forget_changed_rows(before, now);
+            // A typed row may have been computed, and kept from then on under this basis.
+            for (Model_Row &row : model.rows)
+                if (row.state == Row_State::Typed)
+                    row.basis_known = false;
             return {};
         }
         std::vector<double> spacings;
@@ -1587,8 +1597,10 @@ protected:
                 if (!Expect_Kept_K_Through_A_Refused_Computation && stale &&
                     user_number(cell(now.field, r, 5)) == 0.0 && rho_as_before)
                     continue;
-                // A row of a resistivity alone computed again under another water resistivity.
-                const bool rho_alone = trimmed(cell(before.field, r, 3)).empty();
+                // A row of a resistivity alone (no ΔV or no I) computed again under another
+                // water resistivity.
+                const bool rho_alone = user_number(cell(before.field, r, 3)).value_or(0) <= 0 ||
+                                       user_number(cell(before.field, r, 4)).value_or(0) <= 0;
                 if (!same && !(stale && (shows_prediction() || rho_alone)))
                     out << "row " << r << " kept \"" << cell(before.field, r, 5) << "\" \""
                         << cell(before.field, r, 6) << "\", now shows \"" << cell(now.field, r, 5)
@@ -1670,7 +1682,7 @@ protected:
     void typed_row(int r) {
         if (r >= 1 && r <= 50) {
             model.rows[static_cast<std::size_t>(r)].state = Row_State::Typed;
-
+            model.rows[static_cast<std::size_t>(r)].basis_known = true;
             model.rows[static_cast<std::size_t>(r)].items.reset();
         }
     }
@@ -1904,6 +1916,7 @@ protected:
             // The Geotrade reader takes a file without one measurement as a sounding of no
             // point and writes it (noted, not the model's to refuse).
             e.bad_input = k == 1 && conv.item != &SEV.Geotrade;
+            e.cancelled = k == 2;
             e.replaces = true;
             conv.item->user_click();
             // A file refused or a dialog cancelled leaves the window as it was.
