@@ -1490,6 +1490,7 @@ protected:
         if (e.target.empty())
             return false;
         bool picked = false, refused = false;
+        std::optional<std::string> named;
         for (const std::string &l : host.log) {
             picked = picked || l.rfind("open \"", 0) == 0;
             if (!picked)
@@ -1499,15 +1500,17 @@ protected:
                        changed_paths.count(e.target) > 0;
             if (l.rfind("box \"", 0) == 0 && l.find(e.target + "\" -> 7") != std::string::npos)
                 refused = true;
+            // The dialog may be asked again (a name whose file the user would not replace): the
+            // last name given is the file written.
             const std::string dialog = "save dialog \"Record OHMIRA File\" -> ";
-            if (refused && l.rfind(dialog, 0) == 0) {
-                const std::string written = without_extension(file_now) + ".QD3";
-                return fs::path(without_extension(l.substr(dialog.size()))).filename() ==
-                           fs::path(without_extension(file_now)).filename() &&
-                       changed_paths.count(written) > 0;
-            }
+            if (refused && l.rfind(dialog, 0) == 0)
+                named = l.substr(dialog.size());
         }
-        return false;
+        const std::string written = without_extension(file_now) + ".QD3";
+        return named &&
+               fs::path(without_extension(*named)).filename() ==
+                   fs::path(without_extension(file_now)).filename() &&
+               changed_paths.count(written) > 0;
     }
 
     // The rows computed: a typed row as the model computes it, a kept row as it was unless the
@@ -1716,6 +1719,18 @@ protected:
             return text;
         };
         const int action = pick(31);
+        // A user acts on what the window shows: a control of the main page is reached by showing
+        // that page first, an action of its own.
+        const auto show_main_page = [&] {
+            SEV.SSTab1.user_select_tab(0);
+            e = Expected{};
+            e.reach = Reach::Rebuild;
+            return done("tab 0");
+        };
+        static const std::set<int> on_main_page{3,  4,  5,  6,  7,  8,  9,  16,
+                                                17, 18, 19, 20, 21, 22, 23, 26};
+        if (on_main_page.count(action) && SEV.SSTab1.Tab() != 0)
+            return show_main_page();
         switch (action) {
         case 0:
         case 1: {
@@ -1788,12 +1803,6 @@ protected:
             return done("model cell " + std::to_string(r) + "," + std::to_string(c) + ": " + shown);
         }
         case 8: {
-            // The line buttons sit on the main page: a user shows it first.
-            if (SEV.SSTab1.Tab() != 0) {
-                SEV.SSTab1.user_select_tab(0);
-                e.reach = Reach::Rebuild;
-                return done("tab 0");
-            }
             const int r = 1 + pick(std::min(50, std::max<int>(Nb_Points, 0) + 2));
             SEV.BuildGrid.user_click_cell(r, 2);
             e.insert = pick(2);
@@ -1866,6 +1875,8 @@ protected:
                     SEV.SSTab1.user_select_tab(0);
                 return done("new: File New");
             case 2:
+                if (SEV.SSTab1.Tab() != 0)
+                    return show_main_page();
                 SEV.Command1.user_click();
                 return done("new: data page");
             default:
@@ -2044,6 +2055,8 @@ protected:
                 SEV.Toolbar1.user_click_button("save");
                 return done("toolbar save");
             }
+            if (SEV.SSTab1.Tab() != 0)
+                return show_main_page();
             SEV.Record_Button.user_click();
             return done("model panel save");
         case 27:
@@ -2070,6 +2083,8 @@ protected:
                 Request_Exit();
                 return done("leave the program");
             }
+            if (SEV.SSTab1.Tab() != 0)
+                return show_main_page();
             SEV.ExitButton.user_click();
             return done("data page quit");
         }
