@@ -1343,9 +1343,16 @@ protected:
         // without a question or on its Yes; on its No once the save wrote the file.
         const std::string file_now = shown_caption_file(now.caption);
         const int answer = host.replace_answer;
+        // A box that refused a save comes before any file is picked to open (a file the reader
+        // refused after the save is no refusal of it).
         bool refusal_box = false;
-        for (const MessageBoxRequest &box : host.boxes)
-            refusal_box = refusal_box || box.icon == MsgIcon::Exclamation;
+        std::size_t box_shown = 0;
+        for (const std::string &l : host.log) {
+            if (l.rfind("open \"", 0) == 0)
+                break;
+            if (l.rfind("box \"", 0) == 0 && box_shown < host.boxes.size())
+                refusal_box = refusal_box || host.boxes[box_shown++].icon == MsgIcon::Exclamation;
+        }
         const bool saved_first =
             !host.saved_first.empty() &&
             (changed_paths.count(host.saved_first) ||
@@ -1414,17 +1421,23 @@ protected:
         }
 
         // After a save that wrote the sounding, the rows stand for what the file holds.
+        // The question's No saves the window before anything else is picked or written.
+        const bool question_saved = !e.save && answer == vbNo;
         const bool saved =
-            (e.save || answer == vbNo) &&
-            (changed_paths.count(host.chosen) || changed_paths.count(host.confirmed) ||
-             (!refusal_box && !host.save_cancelled &&
-              ((!host.chosen.empty() && fs::exists(host.chosen)) ||
-               (!host.confirmed.empty() && fs::exists(host.confirmed)))));
+            question_saved
+                ? saved_first
+                : e.save &&
+                      (changed_paths.count(host.chosen) || changed_paths.count(host.confirmed) ||
+                       (!refusal_box && !host.save_cancelled &&
+                        ((!host.chosen.empty() && fs::exists(host.chosen)) ||
+                         (!host.confirmed.empty() && fs::exists(host.confirmed)))));
         // (A save before a recent file, a backup or the About box replaced the window: unknown.)
         const bool wrote_sounding =
             saved && !points.refused && !replaced && !(answer == vbNo && e.unfollowed && changed);
         if (wrote_sounding) {
-            model.file = !host.chosen.empty() ? host.chosen : host.confirmed;
+            model.file = question_saved           ? host.saved_first
+                         : !host.chosen.empty() ? host.chosen
+                                                : host.confirmed;
             if (model.file)
                 if (const auto bytes = read_file(*model.file)) {
                     auto rows = model.rows;
@@ -1495,9 +1508,11 @@ protected:
             picked = picked || l.rfind("open \"", 0) == 0;
             if (!picked)
                 continue;
+            // Replaced on the user's Yes: written, if with the same bytes (the same file
+            // converted again).
             if (l.rfind("box \"", 0) == 0 && l.find(e.target + "\" -> 6") != std::string::npos)
                 return without_extension(file_now) == without_extension(e.target) &&
-                       changed_paths.count(e.target) > 0;
+                       fs::exists(e.target);
             if (l.rfind("box \"", 0) == 0 && l.find(e.target + "\" -> 7") != std::string::npos)
                 refused = true;
             // The dialog may be asked again (a name whose file the user would not replace): the
@@ -1600,10 +1615,13 @@ protected:
                 if (!Expect_Kept_K_Through_A_Refused_Computation && stale &&
                     user_number(cell(now.field, r, 5)) == 0.0 && rho_as_before)
                     continue;
-                // A row of a resistivity alone (no ΔV or no I) computed again under another
-                // water resistivity.
-                const bool rho_alone = user_number(cell(before.field, r, 3)).value_or(0) <= 0 ||
-                                       user_number(cell(before.field, r, 4)).value_or(0) <= 0;
+                // A row of a resistivity alone (no ΔV, no I, or no MN/2 where the array needs
+                // it) computed again under another water resistivity.
+                const bool rho_alone =
+                    user_number(cell(before.field, r, 3)).value_or(0) <= 0 ||
+                    user_number(cell(before.field, r, 4)).value_or(0) <= 0 ||
+                    (basis.array != Array::Wenner &&
+                     user_number(cell(before.field, r, 1)).value_or(0) <= 0);
                 if (!same && !(stale && (shows_prediction() || rho_alone)))
                     out << "row " << r << " kept \"" << cell(before.field, r, 5) << "\" \""
                         << cell(before.field, r, 6) << "\", now shows \"" << cell(now.field, r, 5)
