@@ -836,9 +836,14 @@ Save_Prediction predict_points(const Cells &f, const User_Model &m, const Basis 
             // A kept row under another array, its K shown as 0 by a save after a refused
             // computation.
             const bool k_lost = !same_array && !Expect_Kept_K_Through_A_Refused_Computation;
+            // The file's exact item where the window still shows it (an MN/2 column hidden
+            // under Wenner and shown again empty no longer holds it).
             if (row.items && same_array && Expect_Kept_Rows_Kept)
                 for (std::size_t k = 0; k < 6; ++k)
-                    items[k] = {(*row.items)[k], 0};
+                    if (trimmed(cell(f, r, item_column[k])).empty()
+                            ? (*row.items)[k] == 0
+                            : holds((*row.items)[k], items[k]))
+                        items[k] = {(*row.items)[k], 0};
             if (wenner)
                 items[2] = {0, 1e12};
             if (k_lost)
@@ -1411,9 +1416,10 @@ protected:
             model.pristine = false;
         } else if (e.unfollowed && goes_on) {
             // The same sounding read again shows the same cells, kept under the basis it sets
-            // (the half array as the file gives it).
+            // (the half array as the file gives it), from a file the model cannot name.
             for (Model_Row &row : model.rows)
                 row.basis_known = false;
+            model.file_known = false;
         } else if (e.reach == Reach::Anything && changed) {
             forget_changed_rows(before, now);
             if (!Model_Grid_Changed) // cells typed and not taken stay typed
@@ -1451,6 +1457,12 @@ protected:
                         } else if (rows[r].state == Row_State::Unknown || !rows[r].basis_known) {
                             model.rows[r].basis_known = false;
                         }
+                    // Rows past the points written stay as they were: typed, or inserted and
+                    // left empty (dropped at the next save that finds a measurement below).
+                    const auto lines = file_lines(*bytes);
+                    const int n = lines.empty() ? 0 : static_cast<int>(std::atof(lines[0].c_str()));
+                    for (int r = std::max(n, 0) + 1; r <= 50; ++r)
+                        model.rows[static_cast<std::size_t>(r)] = rows[static_cast<std::size_t>(r)];
                 }
         }
 
