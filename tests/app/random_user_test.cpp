@@ -1441,7 +1441,7 @@ protected:
         const bool wrote_sounding =
             saved && !points.refused && !replaced && !(answer == vbNo && e.unfollowed && changed);
         if (wrote_sounding) {
-            model.file = question_saved           ? host.saved_first
+            model.file = question_saved         ? host.saved_first
                          : !host.chosen.empty() ? host.chosen
                                                 : host.confirmed;
             if (model.file)
@@ -1629,11 +1629,10 @@ protected:
                     continue;
                 // A row of a resistivity alone (no ΔV, no I, or no MN/2 where the array needs
                 // it) computed again under another water resistivity.
-                const bool rho_alone =
-                    user_number(cell(before.field, r, 3)).value_or(0) <= 0 ||
-                    user_number(cell(before.field, r, 4)).value_or(0) <= 0 ||
-                    (basis.array != Array::Wenner &&
-                     user_number(cell(before.field, r, 1)).value_or(0) <= 0);
+                const bool rho_alone = user_number(cell(before.field, r, 3)).value_or(0) <= 0 ||
+                                       user_number(cell(before.field, r, 4)).value_or(0) <= 0 ||
+                                       (basis.array != Array::Wenner &&
+                                        user_number(cell(before.field, r, 1)).value_or(0) <= 0);
                 if (!same && !(stale && (shows_prediction() || rho_alone)))
                     out << "row " << r << " kept \"" << cell(before.field, r, 5) << "\" \""
                         << cell(before.field, r, 6) << "\", now shows \"" << cell(now.field, r, 5)
