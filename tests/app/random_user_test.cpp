@@ -836,9 +836,14 @@ Save_Prediction predict_points(const Cells &f, const User_Model &m, const Basis 
             // A kept row under another array, its K shown as 0 by a save after a refused
             // computation.
             const bool k_lost = !same_array && !Expect_Kept_K_Through_A_Refused_Computation;
+            // The file's exact item where the window still shows it (an MN/2 column hidden
+            // under Wenner and shown again empty no longer holds it).
             if (row.items && same_array && Expect_Kept_Rows_Kept)
                 for (std::size_t k = 0; k < 6; ++k)
-                    items[k] = {(*row.items)[k], 0};
+                    if (trimmed(cell(f, r, item_column[k])).empty()
+                            ? (*row.items)[k] == 0
+                            : holds((*row.items)[k], items[k]))
+                        items[k] = {(*row.items)[k], 0};
             if (wenner)
                 items[2] = {0, 1e12};
             if (k_lost)
@@ -1343,9 +1348,16 @@ protected:
         // without a question or on its Yes; on its No once the save wrote the file.
         const std::string file_now = shown_caption_file(now.caption);
         const int answer = host.replace_answer;
+        // A box that refused a save comes before any file is picked to open (a file the reader
+        // refused after the save is no refusal of it).
         bool refusal_box = false;
-        for (const MessageBoxRequest &box : host.boxes)
-            refusal_box = refusal_box || box.icon == MsgIcon::Exclamation;
+        std::size_t box_shown = 0;
+        for (const std::string &l : host.log) {
+            if (l.rfind("open \"", 0) == 0)
+                break;
+            if (l.rfind("box \"", 0) == 0 && box_shown < host.boxes.size())
+                refusal_box = refusal_box || host.boxes[box_shown++].icon == MsgIcon::Exclamation;
+        }
         const bool saved_first =
             !host.saved_first.empty() &&
             (changed_paths.count(host.saved_first) ||
@@ -1404,9 +1416,10 @@ protected:
             model.pristine = false;
         } else if (e.unfollowed && goes_on) {
             // The same sounding read again shows the same cells, kept under the basis it sets
-            // (the half array as the file gives it).
+            // (the half array as the file gives it), from a file the model cannot name.
             for (Model_Row &row : model.rows)
                 row.basis_known = false;
+            model.file_known = false;
         } else if (e.reach == Reach::Anything && changed) {
             forget_changed_rows(before, now);
             if (!Model_Grid_Changed) // cells typed and not taken stay typed
@@ -1414,17 +1427,23 @@ protected:
         }
 
         // After a save that wrote the sounding, the rows stand for what the file holds.
+        // The question's No saves the window before anything else is picked or written.
+        const bool question_saved = !e.save && answer == vbNo;
         const bool saved =
-            (e.save || answer == vbNo) &&
-            (changed_paths.count(host.chosen) || changed_paths.count(host.confirmed) ||
-             (!refusal_box && !host.save_cancelled &&
-              ((!host.chosen.empty() && fs::exists(host.chosen)) ||
-               (!host.confirmed.empty() && fs::exists(host.confirmed)))));
+            question_saved
+                ? saved_first
+                : e.save &&
+                      (changed_paths.count(host.chosen) || changed_paths.count(host.confirmed) ||
+                       (!refusal_box && !host.save_cancelled &&
+                        ((!host.chosen.empty() && fs::exists(host.chosen)) ||
+                         (!host.confirmed.empty() && fs::exists(host.confirmed)))));
         // (A save before a recent file, a backup or the About box replaced the window: unknown.)
         const bool wrote_sounding =
             saved && !points.refused && !replaced && !(answer == vbNo && e.unfollowed && changed);
         if (wrote_sounding) {
-            model.file = !host.chosen.empty() ? host.chosen : host.confirmed;
+            model.file = question_saved         ? host.saved_first
+                         : !host.chosen.empty() ? host.chosen
+                                                : host.confirmed;
             if (model.file)
                 if (const auto bytes = read_file(*model.file)) {
                     auto rows = model.rows;
@@ -1438,6 +1457,12 @@ protected:
                         } else if (rows[r].state == Row_State::Unknown || !rows[r].basis_known) {
                             model.rows[r].basis_known = false;
                         }
+                    // Rows past the points written stay as they were: typed, or inserted and
+                    // left empty (dropped at the next save that finds a measurement below).
+                    const auto lines = file_lines(*bytes);
+                    const int n = lines.empty() ? 0 : static_cast<int>(std::atof(lines[0].c_str()));
+                    for (int r = std::max(n, 0) + 1; r <= 50; ++r)
+                        model.rows[static_cast<std::size_t>(r)] = rows[static_cast<std::size_t>(r)];
                 }
         }
 
@@ -1490,24 +1515,29 @@ protected:
         if (e.target.empty())
             return false;
         bool picked = false, refused = false;
+        std::optional<std::string> named;
         for (const std::string &l : host.log) {
             picked = picked || l.rfind("open \"", 0) == 0;
             if (!picked)
                 continue;
+            // Replaced on the user's Yes: written, if with the same bytes (the same file
+            // converted again).
             if (l.rfind("box \"", 0) == 0 && l.find(e.target + "\" -> 6") != std::string::npos)
                 return without_extension(file_now) == without_extension(e.target) &&
-                       changed_paths.count(e.target) > 0;
+                       fs::exists(e.target);
             if (l.rfind("box \"", 0) == 0 && l.find(e.target + "\" -> 7") != std::string::npos)
                 refused = true;
+            // The dialog may be asked again (a name whose file the user would not replace): the
+            // last name given is the file written.
             const std::string dialog = "save dialog \"Record OHMIRA File\" -> ";
-            if (refused && l.rfind(dialog, 0) == 0) {
-                const std::string written = without_extension(file_now) + ".QD3";
-                return fs::path(without_extension(l.substr(dialog.size()))).filename() ==
-                           fs::path(without_extension(file_now)).filename() &&
-                       changed_paths.count(written) > 0;
-            }
+            if (refused && l.rfind(dialog, 0) == 0)
+                named = l.substr(dialog.size());
         }
-        return false;
+        const std::string written = without_extension(file_now) + ".QD3";
+        return named &&
+               fs::path(without_extension(*named)).filename() ==
+                   fs::path(without_extension(file_now)).filename() &&
+               changed_paths.count(written) > 0;
     }
 
     // The rows computed: a typed row as the model computes it, a kept row as it was unless the
@@ -1597,10 +1627,12 @@ protected:
                 if (!Expect_Kept_K_Through_A_Refused_Computation && stale &&
                     user_number(cell(now.field, r, 5)) == 0.0 && rho_as_before)
                     continue;
-                // A row of a resistivity alone (no ΔV or no I) computed again under another
-                // water resistivity.
+                // A row of a resistivity alone (no ΔV, no I, or no MN/2 where the array needs
+                // it) computed again under another water resistivity.
                 const bool rho_alone = user_number(cell(before.field, r, 3)).value_or(0) <= 0 ||
-                                       user_number(cell(before.field, r, 4)).value_or(0) <= 0;
+                                       user_number(cell(before.field, r, 4)).value_or(0) <= 0 ||
+                                       (basis.array != Array::Wenner &&
+                                        user_number(cell(before.field, r, 1)).value_or(0) <= 0);
                 if (!same && !(stale && (shows_prediction() || rho_alone)))
                     out << "row " << r << " kept \"" << cell(before.field, r, 5) << "\" \""
                         << cell(before.field, r, 6) << "\", now shows \"" << cell(now.field, r, 5)
@@ -1716,6 +1748,18 @@ protected:
             return text;
         };
         const int action = pick(31);
+        // A user acts on what the window shows: a control of the main page is reached by showing
+        // that page first, an action of its own.
+        const auto show_main_page = [&] {
+            SEV.SSTab1.user_select_tab(0);
+            e = Expected{};
+            e.reach = Reach::Rebuild;
+            return done("tab 0");
+        };
+        static const std::set<int> on_main_page{3,  4,  5,  6,  7,  8,  9,  16,
+                                                17, 18, 19, 20, 21, 22, 23, 26};
+        if (on_main_page.count(action) && SEV.SSTab1.Tab() != 0)
+            return show_main_page();
         switch (action) {
         case 0:
         case 1: {
@@ -1788,12 +1832,6 @@ protected:
             return done("model cell " + std::to_string(r) + "," + std::to_string(c) + ": " + shown);
         }
         case 8: {
-            // The line buttons sit on the main page: a user shows it first.
-            if (SEV.SSTab1.Tab() != 0) {
-                SEV.SSTab1.user_select_tab(0);
-                e.reach = Reach::Rebuild;
-                return done("tab 0");
-            }
             const int r = 1 + pick(std::min(50, std::max<int>(Nb_Points, 0) + 2));
             SEV.BuildGrid.user_click_cell(r, 2);
             e.insert = pick(2);
@@ -1866,6 +1904,8 @@ protected:
                     SEV.SSTab1.user_select_tab(0);
                 return done("new: File New");
             case 2:
+                if (SEV.SSTab1.Tab() != 0)
+                    return show_main_page();
                 SEV.Command1.user_click();
                 return done("new: data page");
             default:
@@ -2044,6 +2084,8 @@ protected:
                 SEV.Toolbar1.user_click_button("save");
                 return done("toolbar save");
             }
+            if (SEV.SSTab1.Tab() != 0)
+                return show_main_page();
             SEV.Record_Button.user_click();
             return done("model panel save");
         case 27:
@@ -2070,6 +2112,8 @@ protected:
                 Request_Exit();
                 return done("leave the program");
             }
+            if (SEV.SSTab1.Tab() != 0)
+                return show_main_page();
             SEV.ExitButton.user_click();
             return done("data page quit");
         }

@@ -50,6 +50,14 @@ std::string sounding_bytes() {
     return s;
 }
 
+// A click on a cell of a grid, as the user's mouse gives it; a double-click pastes.
+void click_cell(GridWidget *grid, int row, int col) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(row, col).center());
+}
+void double_click_cell(GridWidget *grid, int row, int col) {
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(row, col).center());
+}
+
 class SoundingIntegrityWindow : public testing::MainWindowTest {
 protected:
     void prepare() override {
@@ -68,6 +76,13 @@ protected:
         action->trigger();
         QtUi::instance().sync_all();
         EXPECT_TRUE(pending.isEmpty());
+    }
+
+    // A grid of the window, found by its control's name, once the window shows what it holds.
+    GridWidget *shown_grid(const char *name) {
+        auto *grid = qobject_cast<GridWidget *>(view->widget_of(name));
+        QtUi::instance().sync_all();
+        return grid;
     }
 
     // A QD3 file of twelve points that hold only their apparent resistivities, and a model.
@@ -170,12 +185,11 @@ TEST_F(SoundingIntegrityWindow, TypedHeaderBoxesAreSavedAndANonSoundingChangesNo
 TEST_F(SoundingIntegrityWindow, APasteAnEmptiedThicknessAndAnotherArrayShowWhatIsSaved) {
     const QString resistivities = write("R.QD3", twelve_resistivities());
     open_from_menu(resistivities);
-    auto *grid = qobject_cast<GridWidget *>(view->widget_of("BuildGrid"));
+    auto *grid = shown_grid("BuildGrid");
     ASSERT_NE(grid, nullptr);
-    QtUi::instance().sync_all();
     QGuiApplication::clipboard()->setText("500\r\n400\r\n300");
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(1, 6).center());
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(1, 6).center());
+    click_cell(grid, 1, 6);
+    double_click_cell(grid, 1, 6);
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(3, 6), "300");
     answer({QMessageBox::Yes}); // "Recording File ..."
     QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
@@ -194,10 +208,9 @@ TEST_F(SoundingIntegrityWindow, APasteAnEmptiedThicknessAndAnotherArrayShowWhatI
     // Layer 1's thickness emptied: Ctrl+S names it and writes nothing; the grid stays as typed.
     const QString file = write("VES7.QD3", sounding_bytes());
     open_from_menu(file);
-    auto *model = qobject_cast<GridWidget *>(view->widget_of("Grid1"));
+    auto *model = shown_grid("Grid1");
     ASSERT_NE(model, nullptr);
-    QtUi::instance().sync_all();
-    QTest::mouseClick(model->viewport(), Qt::LeftButton, {}, model->cell_rect(1, 1).center());
+    click_cell(model, 1, 1);
     QTest::keyClick(model, Qt::Key_Delete);
     answer({QMessageBox::Ok});
     QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
@@ -298,14 +311,13 @@ TEST_F(SoundingIntegrityWindow, RowsReadAndAnInsertedLineShowWhatTheyHoldThrough
 
     // A new sounding, Insert line at row 1, 669 pasted into its AB/2.
     SEV.Toolbar1.user_click_button("bilog");
-    auto *grid = qobject_cast<GridWidget *>(view->widget_of("BuildGrid"));
+    auto *grid = shown_grid("BuildGrid");
     ASSERT_NE(grid, nullptr);
-    QtUi::instance().sync_all();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(1, 2).center());
+    click_cell(grid, 1, 2);
     QTest::mouseClick(view->widget_of("RecordButton"), Qt::LeftButton);
     QGuiApplication::clipboard()->setText("669");
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(1, 2).center());
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(1, 2).center());
+    click_cell(grid, 1, 2);
+    double_click_cell(grid, 1, 2);
     const QString n = QDir(QFileInfo(file).path()).filePath("N.QD3");
     testing::when_open<QFileDialog>([n](QFileDialog &d) { testing::type_file_name(d, n); });
     QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
@@ -327,10 +339,10 @@ TEST_F(SoundingIntegrityWindow, CellsTypedStayThroughThePrintTab) {
     auto *grid = qobject_cast<GridWidget *>(view->widget_of("BuildGrid"));
     ASSERT_TRUE(model && grid);
     QtUi::instance().sync_all();
-    QTest::mouseClick(model->viewport(), Qt::LeftButton, {}, model->cell_rect(2, 1).center());
+    click_cell(model, 2, 1);
     QTest::keyClicks(model, "5");
     EXPECT_EQ(SEV.Grid1.TextMatrix(2, 1), "5  ");
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(6, 1).center());
+    click_cell(grid, 6, 1);
     QTest::keyClicks(grid, "55");
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(6, 1), "55");
     auto *tabs = view->widget_of("SSTab1")->findChild<QTabBar *>();
@@ -352,13 +364,12 @@ TEST_F(SoundingIntegrityWindow, CellsTypedStayThroughThePrintTab) {
 TEST_F(SoundingIntegrityWindow, TabAndEnterOnNewEsAskBeforeTheTypingIsLost) {
     const QString file = write("VES7.QD3", sounding_bytes());
     open_from_menu(file);
-    auto *grid = qobject_cast<GridWidget *>(view->widget_of("BuildGrid"));
+    auto *grid = shown_grid("BuildGrid");
     ASSERT_NE(grid, nullptr);
-    QtUi::instance().sync_all();
     view->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(view));
     grid->setFocus();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(2, 3).center());
+    click_cell(grid, 2, 3);
     QTest::keyClicks(grid, "310");
     QtUi::instance().sync_all();
     ASSERT_EQ(SEV.BuildGrid.TextMatrix(2, 3), "310");
@@ -416,7 +427,7 @@ TEST_F(SplashSoundingWindow, ADeltaVTypedIntoASoundingFromTheSplashIsSavedByCtrl
 
     // ΔV of point 2 typed as 7, not computed, and saved with Ctrl+S.
     grid->setFocus();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(2, 3).center());
+    click_cell(grid, 2, 3);
     QTest::keyClick(grid, Qt::Key_7);
     QtUi::instance().sync_all();
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(2, 3), "7");
@@ -451,13 +462,12 @@ TEST_F(SplashSoundingWindow, ADeltaVTypedIntoASoundingFromTheSplashIsSavedByCtrl
 TEST_F(SoundingIntegrityWindow, AnEmptiedCellANewSoundingAndATypedModelSaveWhatTheWindowShows) {
     const QString resistivities = write("R.QD3", twelve_resistivities());
     open_from_menu(resistivities);
-    auto *grid = qobject_cast<GridWidget *>(view->widget_of("BuildGrid"));
+    auto *grid = shown_grid("BuildGrid");
     ASSERT_NE(grid, nullptr);
-    QtUi::instance().sync_all();
     SEV.BuildGrid.Row(9);
     SEV.BuildGrid.Col(6);
     grid->scroll_to_current();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(9, 6).center());
+    click_cell(grid, 9, 6);
     QTest::keyClick(grid, Qt::Key_Delete);
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(9, 6), "");
     answer({QMessageBox::Ok});
@@ -517,10 +527,9 @@ TEST_F(SoundingIntegrityWindow, AnEmptiedCellANewSoundingAndATypedModelSaveWhatT
     // A model value typed, then File ▸ Exit answered No: the file holds it.
     const QString file = write("VES7.QD3", sounding_bytes());
     open_from_menu(file);
-    auto *model = qobject_cast<GridWidget *>(view->widget_of("Grid1"));
+    auto *model = shown_grid("Grid1");
     ASSERT_NE(model, nullptr);
-    QtUi::instance().sync_all();
-    QTest::mouseClick(model->viewport(), Qt::LeftButton, {}, model->cell_rect(1, 0).center());
+    click_cell(model, 1, 0);
     QTest::keyClicks(model, "55");
     EXPECT_EQ(SEV.Grid1.TextMatrix(1, 0), "55  ");
     ASSERT_TRUE(shot("integrity-model-typed"));
