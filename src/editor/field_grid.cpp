@@ -455,7 +455,12 @@ void compute_rows(bool asked) {
         }
         Field_Data(r, 1) = a;
         Field_Data(r, 2) = rho;
-        Field_Data(r, 3) = wenner ? Variant() : Variant(b);
+        // Wenner hides the MN/2 column: a row kept keeps the MN/2 it holds, a row computed under
+        // Wenner has none.
+        if (!wenner)
+            Field_Data(r, 3) = b;
+        else if (!keep)
+            Field_Data(r, 3) = Variant();
         Field_Data(r, 4) = dv;
         Field_Data(r, 5) = k_kept;
         Field_Data(r, 6) = current;

@@ -716,6 +716,19 @@ TEST_F(WindowDoors, TheUsersComputationShowsRowsUnderTheArrayApplied) {
     user.expect(answer_box(vbYes));
     SEV.NRecord.user_click();
     EXPECT_EQ(read_file(a).value_or(""), a_bytes);
+    // A row typed under Wenner is computed alone: the rows kept keep their MN/2, hidden under
+    // Wenner, written, and shown again under Schlumberger.
+    type(SEV.BuildGrid, 4, 3, "6.2");
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    const Filed typed = read_filed(a);
+    ASSERT_EQ(typed.points.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(typed.points[i][2], 50) << "point " << i + 1;
+    EXPECT_EQ(typed.points[3][2], 0) << "the row typed is a Wenner row";
+    apply(SEV.Option1);
+    EXPECT_EQ(SEV.BuildGrid.TextMatrix(3, 1), " .5");
+    apply(SEV.Option3);
     SEV.Calcul_Button.user_click();
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 9.42");
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 6), " 70.5"); // 9.42 × 52.4 / 7
