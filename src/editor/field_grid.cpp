@@ -457,10 +457,7 @@ void compute_rows(bool asked) {
         Field_Data(r, 2) = rho;
         // Wenner hides the MN/2 column: a row kept keeps the MN/2 it holds, a row computed under
         // Wenner has none.
-        if (!wenner)
-            Field_Data(r, 3) = b;
-        else if (!keep)
-            Field_Data(r, 3) = Variant();
+        Field_Data(r, 3) = !wenner ? Variant(b) : keep ? row.held_mn : Variant();
         Field_Data(r, 4) = dv;
         Field_Data(r, 5) = k_kept;
         Field_Data(r, 6) = current;
@@ -504,6 +501,7 @@ void compute_rows(bool asked) {
         const Row_Pass &p = pass[static_cast<std::size_t>(r)];
         row.held = Field_Data(r, 2).finite_num().value_or(0.0);
         row.held_k = Field_Data(r, 5);
+        row.held_mn = Field_Data(r, 3);
         if (p.computed) {
             row.basis = now;
             row.typed_rho = p.measured ? 0 : p.source;
@@ -601,6 +599,7 @@ void Hold_Field_Rows_As_Shown() {
     for (int r = 1; r <= std::min<int>(Nb_Points, Field_Grid_Rows); ++r) {
         Field_Rows(r).held = Field_Data(r, 2).finite_num().value_or(0.0);
         Field_Rows(r).held_k = Field_Data(r, 5);
+        Field_Rows(r).held_mn = Field_Data(r, 3);
         Field_Rows(r).basis = now;
     }
 }

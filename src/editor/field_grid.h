@@ -44,6 +44,7 @@ struct Field_Row {
     bool inserted = false; // put in by "Insert line", nothing typed into it since
     double held = 0;       // the resistivity it holds (0: none, to be computed from its cells)
     Variant held_k;        // the K it holds with it
+    Variant held_mn;       // and its MN/2, which the grid does not show under Wenner
     double typed_rho = 0;  // a row of a resistivity only: the value typed, before any correction
     Field_Row_Basis basis; // under which `held` was read or computed
     bool segment_known = false; // computed here: the shift carried past it is known

@@ -728,6 +728,24 @@ TEST_F(WindowDoors, TheUsersComputationShowsRowsUnderTheArrayApplied) {
     EXPECT_EQ(typed.points[3][2], 0) << "the row typed is a Wenner row";
     apply(SEV.Option1);
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(3, 1), " .5");
+    // A line inserted above them under Wenner: each row takes its own MN/2 along.
+    const std::string m = folder.write(
+        "M.QD3", qd3_bytes({{1.5, 50, 0.5, 52.4, 6.68, 7}, {2.5, 70, 1, 26.3, 8.25, 7.2}},
+                           {{40, 2}, {200, 0}}, {"", "", "", "", "", "", ""}));
+    open_letting_go(m);
+    apply(SEV.Option3);
+    SEV.BuildGrid.user_click_cell(1, 2);
+    SEV.RecordButton.user_click();
+    type(SEV.BuildGrid, 1, 2, "1");
+    type(SEV.BuildGrid, 1, 6, "40");
+    user.expect(answer_box(vbYes));
+    SEV.NRecord.user_click();
+    const Filed moved = read_filed(m);
+    ASSERT_EQ(moved.points.size(), 3u);
+    EXPECT_EQ(moved.points[1][2], 50);
+    EXPECT_EQ(moved.points[2][2], 100);
+    apply(SEV.Option1);
+    open_letting_go(a);
     apply(SEV.Option3);
     SEV.Calcul_Button.user_click();
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 9.42");
