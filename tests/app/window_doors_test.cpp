@@ -65,6 +65,13 @@ std::vector<std::array<double, 6>> resistivity_points(int n) {
 
 class WindowDoors : public SoundingIntegrity {
 protected:
+    // Ctrl+S over the sounding's file, "Recording File ..." answered Yes, and the file read back.
+    Filed saved_over(const std::string &path) {
+        user.expect(answer_box(vbYes));
+        SEV.NRecord.user_click();
+        return read_filed(path);
+    }
+
     // Clicks a cell and types into it as the keyboard does ('.' is the full stop's key; "" is
     // the Delete key).
     static void type(FlexGrid &grid, int row, int col, const std::string &text) {
@@ -262,9 +269,7 @@ TEST_F(WindowDoors, ATypedCellSurvivesAnotherTabSetupOkAndAResize) {
         const bool rebuilt = rebuild.name != std::string("a resize");
         EXPECT_EQ(SEV.BuildGrid.TextMatrix(2, 3), rebuilt ? " 700" : "700");
         EXPECT_EQ(SEV.BuildGrid.TextMatrix(5, 2), rebuilt ? " 8" : "8");
-        user.expect(answer_box(vbYes));
-        SEV.NRecord.user_click();
-        const Filed f = read_filed(own);
+        const Filed f = saved_over(own);
         ASSERT_EQ(f.points.size(), 5u);
         EXPECT_EQ(f.points[1][3], 7000);
         EXPECT_EQ(f.points[1][1], 188500); // K 19.24 × 700 / 7.2, three bands
@@ -432,9 +437,7 @@ TEST_F(WindowDoors, ThePrintTabShowsTheSoundingTheWindowShows) {
     SEV.SSTab1.user_select_tab(1);
     EXPECT_NE(sheet().find(layer_2 + "\n", sheet().find("Depth")), std::string::npos)
         << layer_2 << sheet();
-    user.expect(answer_box(vbYes));
-    SEV.NRecord.user_click();
-    const Filed f = read_filed(bare);
+    const Filed f = saved_over(bare);
     ASSERT_FALSE(f.layers.empty());
     EXPECT_EQ(f.layers[0][0] / 100, Val(SEV.Grid1.TextMatrix(1, 0)));
     EXPECT_EQ(f.layers[1][2] / 100, Val(depth)) << "the depth the grid and the sheet show";
@@ -590,9 +593,7 @@ TEST_F(WindowDoors, ACellThatIsNoNumberOrNoPointStopsSaveComputeAndFit) {
     open_letting_go(a);
     paste(SEV.BuildGrid, 2, 3, "26,3");
     SEV.Z_Texte3.user_set_text("10,5");
-    user.expect(answer_box(vbYes));
-    SEV.NRecord.user_click();
-    const Filed f = read_filed(a);
+    const Filed f = saved_over(a);
     EXPECT_EQ(f.points[1][3], 263);
     EXPECT_EQ(Layer_Altitude(2).num(), 8.5) << "ground at 10.5, the second layer 2 m down";
     expect_all_answered();
@@ -642,9 +643,7 @@ TEST_F(WindowDoors, AModelLayerMissingAValueStopsEverySaveComputeAndFit) {
     open_letting_go(m);
     type(SEV.Grid1, 2, 0, "");
     SEV.delLine.user_click();
-    user.expect(answer_box(vbYes));
-    SEV.NRecord.user_click();
-    const Filed f = read_filed(m);
+    const Filed f = saved_over(m);
     EXPECT_EQ(f.layers[0], (std::vector<double>{4000, 200, 0}));
     EXPECT_EQ(f.layers[1], (std::vector<double>{20000, 0, 200}));
     expect_all_answered();
@@ -678,9 +677,7 @@ TEST_F(WindowDoors, ASaveWritesEveryPointTheGridShows) {
     SEV.RecordButton.user_click();
     EXPECT_EQ(beep_count(), 1);
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(50, 2), "120");
-    user.expect(answer_box(vbYes));
-    SEV.NRecord.user_click();
-    const Filed f = read_filed(r);
+    const Filed f = saved_over(r);
     ASSERT_EQ(f.points.size(), 50u);
     EXPECT_EQ(f.points[49][0], 1200);
     EXPECT_EQ(f.points[49][1], 70000);
@@ -719,9 +716,7 @@ TEST_F(WindowDoors, TheUsersComputationShowsRowsUnderTheArrayApplied) {
     // A row typed under Wenner is computed alone: the rows kept keep their MN/2, hidden under
     // Wenner, written, and shown again under Schlumberger.
     type(SEV.BuildGrid, 4, 3, "6.2");
-    user.expect(answer_box(vbYes));
-    SEV.NRecord.user_click();
-    const Filed typed = read_filed(a);
+    const Filed typed = saved_over(a);
     ASSERT_EQ(typed.points.size(), 4u);
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_EQ(typed.points[i][2], 50) << "point " << i + 1;
@@ -738,9 +733,7 @@ TEST_F(WindowDoors, TheUsersComputationShowsRowsUnderTheArrayApplied) {
     SEV.RecordButton.user_click();
     type(SEV.BuildGrid, 1, 2, "1");
     type(SEV.BuildGrid, 1, 6, "40");
-    user.expect(answer_box(vbYes));
-    SEV.NRecord.user_click();
-    const Filed moved = read_filed(m);
+    const Filed moved = saved_over(m);
     ASSERT_EQ(moved.points.size(), 3u);
     EXPECT_EQ(moved.points[1][2], 50);
     EXPECT_EQ(moved.points[2][2], 100);
@@ -767,9 +760,7 @@ TEST_F(WindowDoors, AKeptRowShowsAndWritesWhatItHeldThroughAComputation) {
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 12.57");
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 6), " 94.06");
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(2, 6), " 120.4");
-    user.expect(answer_box(vbYes));
-    SEV.NRecord.user_click();
-    const Filed f = read_filed(h);
+    const Filed f = saved_over(h);
     ASSERT_EQ(f.points.size(), 3u);
     EXPECT_EQ(f.points[0][1], 9406);
     EXPECT_EQ(f.points[1][1], 12040);
@@ -914,9 +905,7 @@ TEST_F(WindowDoors, ACorrectionWithoutEffectAndATypedRowChangeNoOtherRow) {
             paste(SEV.BuildGrid, 1, 6, "120");
         else
             type(SEV.BuildGrid, 1, 6, "120");
-        user.expect(answer_box(vbYes));
-        SEV.NRecord.user_click();
-        const Filed f = read_filed(r);
+        const Filed f = saved_over(r);
         ASSERT_EQ(f.points.size(), 23u);
         EXPECT_EQ(f.points[0][1], 12000);
         for (int i = 0; i < 5; ++i)
@@ -1151,9 +1140,7 @@ TEST_F(WindowDoors, AFileWithoutHalfArrayOrShiftOrSourceStartsWithoutThem) {
         EXPECT_EQ(SEV.Check10.Value(), vbUnchecked);
         EXPECT_EQ(Shift_Compensation, 0);
         EXPECT_EQ(Data_Source, "");
-        user.expect(answer_box(vbYes));
-        SEV.NRecord.user_click();
-        const Filed f = read_filed(File_Path);
+        const Filed f = saved_over(File_Path);
         ASSERT_EQ(f.texts.size(), 7u);
         EXPECT_EQ(f.texts[1], "\"\"") << "no PASI stamp of the sounding before";
         expect_all_answered();
