@@ -32,19 +32,16 @@ std::optional<Window_State> marked;
 // A value as its number where the text is one ("7", " 7" and "7.0" are the same value), else the
 // text without its surrounding blanks: a display rounded again or padded differently is no change.
 std::string value_of(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    if (text.empty())
+    std::string value = without_surrounding_blanks(text);
+    if (value.empty())
         return {};
     try {
-        if (const std::optional<double> v = parse_number_item(text))
+        if (const std::optional<double> v = parse_number_item(value))
             return number_text(*v);
     } catch (const RuntimeError &) {
         // Too large for a number: compared as text.
     }
-    return std::string(text);
+    return value;
 }
 
 std::string cell(const FlexGrid &grid, int row, int col) {

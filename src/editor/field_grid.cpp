@@ -30,8 +30,7 @@ namespace {
 // A cell's text as a number is read: blanks dropped and a decimal comma read as the point.
 std::string number_of_cell(std::string text) {
     std::erase_if(text, [](char c) { return c == ' ' || c == '\t'; });
-    std::replace(text.begin(), text.end(), ',', '.');
-    return text;
+    return typed_number_text(text);
 }
 
 // The numeric value of a cell's text; 0 for an empty, missing or overlong number.
@@ -170,11 +169,7 @@ std::optional<std::string> unreadable_cell(int r, bool wenner) {
         if ((col == 1 && wenner) || !grid.has_cell(r, col))
             continue;
         const std::string text = grid.TextMatrix(r, col);
-        const auto first = text.find_first_not_of(" \t");
-        const std::string shown =
-            first == std::string::npos
-                ? std::string()
-                : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+        const std::string shown = without_surrounding_blanks(text);
         std::optional<double> v;
         try {
             v = parse_number_item(number_of_cell(text));

@@ -1,6 +1,5 @@
 #include "editor/model_grid.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -43,18 +42,14 @@ std::string cell_text(const std::string &number) {
 // read. A text beyond the double range has no value to name: its first digits are named.
 double layer_value(const std::string &text) {
     std::optional<double> v;
-    std::string point = text;
-    std::replace(point.begin(), point.end(), ',', '.');
     try {
-        v = parse_number_item(point);
+        v = parse_number_item(typed_number_text(text));
     } catch (const RuntimeError &) {
         throw Refused_Cell{typed_value_name(text)};
     }
     // A text that is no number as a whole ("1.5.") is named as typed.
-    if (!v) {
-        const auto first = text.find_first_not_of(' ');
-        throw Refused_Cell{text.substr(first, text.find_last_not_of(' ') + 1 - first)};
-    }
+    if (!v)
+        throw Refused_Cell{without_surrounding_blanks(text)};
     if (!qd3_layer_value_fits(*v))
         throw Refused_Cell{number_text(*v)};
     return *v;

@@ -278,10 +278,21 @@ double Fix(double value) {
 
 namespace ohmira {
 
-double Val_Typed(std::string_view text) {
+std::string typed_number_text(std::string_view text) {
     std::string point(text);
     std::replace(point.begin(), point.end(), ',', '.');
-    return Val(point);
+    return point;
+}
+
+double Val_Typed(std::string_view text) {
+    return Val(typed_number_text(text));
+}
+
+std::string without_surrounding_blanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t") + 1 - first));
 }
 
 } // namespace ohmira

@@ -28,6 +28,10 @@ std::string number_text_single(float value);
 double Val(std::string_view text);
 // Val of a number the user typed: a decimal comma reads as the point ("10,5" is 10.5).
 double Val_Typed(std::string_view text);
+// A number the user typed, as Val and parse_number_item read it: a decimal comma is the point.
+std::string typed_number_text(std::string_view text);
+// The text without the blanks and tabs around it, as a box names what the user typed.
+std::string without_surrounding_blanks(std::string_view text);
 
 // Conversion to Integer (16-bit) and Long (32-bit): nearest whole number, halves to even
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). Empty result when the value does not fit (or is NaN), so that
