@@ -249,6 +249,22 @@ TEST_F(SoundingIntegrityWindow, APasteAnEmptiedThicknessAndAnotherArrayShowWhatI
     QtUi::instance().sync_all();
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(0, 2), "a");
     EXPECT_EQ(SEV.BuildGrid.TextMatrix(1, 5), " 6.28") << "no computation asked yet";
+    // A ΔV typed under Wenner, then Ctrl+S: the rows kept keep their hidden MN/2 in the file.
+    answerer.stop();
+    click_cell(grid, 4, 3);
+    QTest::keyClicks(grid, "2");
+    answer({QMessageBox::Yes}); // "Recording File ..."
+    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return pending.isEmpty(); }));
+    {
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = saved.readAll().split('\n');
+        EXPECT_TRUE(lines.value(1).startsWith("15,5000,50,")) << lines.value(1).toStdString();
+        EXPECT_TRUE(lines.value(4).startsWith("60,")) << lines.value(4).toStdString();
+    }
+    ASSERT_TRUE(shot("door-wenner-typed-row-saved"));
+    answerer.start(20);
     QTest::mouseClick(view->widget_of("Computation"), Qt::LeftButton);
     answerer.stop();
     QtUi::instance().sync_all();
